@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/render/image.h"
+
+// What the runtime asks of the renderer. Everything but beginTick needs a current OpenGL ES 3.0 context.
+namespace tennis::rendering {
+
+void open();
+void close();  // before the context goes; textures and meshes may outlive it
+
+void beginTick();  // forgets the meshes submitted during the last tick
+
+// Draws the cameras and then the interface passes into the context's own framebuffer. When that is not of the screen's
+// size, the picture is scaled to fit between black bars.
+void drawFrame(int framebufferWidth, int framebufferHeight);
+void finishFrame();  // waits until the frame is complete
+Image readFrame();   // the frame just drawn, opaque
+
+}  // namespace tennis::rendering

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace tennis {
+
+struct Vertex {
+    Vec3 position{0};
+    Vec3 normal{0, 1, 0};
+    Vec4 uv{0};      // x and y address the texture; z and w are the shader's own
+    Color color{1};  // the lit shader reads alpha as baked occlusion
+};
+
+struct SkinWeights {
+    std::array<std::uint8_t, 4> bones{};
+    Vec4 weights{1, 0, 0, 0};
+};
+
+// Triangles whose front faces wind clockwise.
+struct MeshData {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<SkinWeights> skin;  // empty, or one per vertex
+
+    void append(const MeshData& other);
+    void transform(const Mat4& matrix);
+    Bounds bounds() const;
+};
+
+// Geometry that no longer changes. It is uploaded when first drawn.
+class Mesh {
+public:
+    Mesh(std::string name, MeshData data);
+    ~Mesh();
+
+    const std::string& name() const { return name_; }
+    const MeshData& data() const { return data_; }
+    const Bounds& bounds() const { return bounds_; }
+
+private:
+    std::string name_;
+    MeshData data_;
+    Bounds bounds_;
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+// The baked file "<path>.mesh". Logs an error and gives null when it is missing or damaged.
+MeshPtr loadMesh(std::string_view path);
+void writeMesh(const MeshData& data, const std::filesystem::path& file);
+
+MeshPtr unitQuad();  // 1 by 1 about the origin in the xy plane, seen from -z
+
+}  // namespace tennis

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+namespace tennis {
+
+class Camera;
+
+// Something that cameras draw while it is enabled and its object is active.
+class Renderer : public Component {
+public:
+    MaterialPtr material;
+};
+
+// The bones of one figure, shared by all of its skinned parts.
+class Skeleton : public Component {
+public:
+    std::vector<Handle<Object>> bones;
+    std::vector<Mat4> inverseBindPose;  // from the mesh's space into each bone's
+};
+
+class MeshRenderer : public Renderer {
+public:
+    MeshPtr mesh;
+    Handle<Skeleton> skeleton;  // set for a skinned mesh
+    MeshPtr shadowMesh;         // when set, flattened along the sunlight onto the plane y = 0
+
+    Bounds worldBounds() const;
+};
+
+// A ribbon along the path that its object took during the last `time` seconds of game time.
+class TrailRenderer : public Renderer {
+public:
+    float time = 0.3f;
+    float startWidth = 0.1f;  // metres, at the object
+    float endWidth = 0;
+
+    void clear();
+};
+
+// Has one camera draw a mesh in the frames that follow this tick. The texture and colour replace the material's.
+struct MeshSubmission {
+    MeshPtr mesh;
+    Mat4 transform{1};
+    MaterialPtr material;
+    TexturePtr texture;
+    Color color{1};
+    int layer = 0;
+    Handle<Camera> camera;
+};
+void submitMesh(MeshSubmission submission);
+
+}  // namespace tennis

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/image.h"
+
+namespace tennis {
+
+// Texture coordinates run from (0, 0) at the bottom left of the picture to (1, 1) at its top right.
+// Pixels are decoded and uploaded when the texture is first drawn, so a game that is not drawn pays nothing.
+class Texture {
+public:
+    static std::shared_ptr<Texture> fromImage(std::string name, Image image);
+    static std::shared_ptr<Texture> renderTarget(std::string name, int width, int height);
+    ~Texture();
+
+    const std::string& name() const { return name_; }  // its resource path
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    bool repeats = false;
+
+private:
+    std::string name_;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+// The baked picture "<path>.png", or the render texture registered there. Logs an error and gives null when missing.
+TexturePtr loadTexture(std::string_view path);
+void registerRenderTexture(std::string path, int width, int height);
+TexturePtr whiteTexture();
+
+}  // namespace tennis
