@@ -1,0 +1,28 @@
+#pragma once
+
+// How the draw of a tournament is made, moved on and kept. Row 0 is the player's match; in every other row the
+// favourite stands in column 0 and is taken to win.
+namespace tennis::draw_rules {
+
+bool isPastFirstRound();
+int rowsInCurrentRound();
+
+// Makes the draw that the round counter asks for: a new one in the first round, else from the winners of the last.
+void prepareRound();
+
+// Gives every entrant the points of the first round. Later rounds are credited when they are won.
+void creditEntrants();
+
+// Swaps the player's opponent with an outsider of the current round, who may be the same one.
+void redrawOpponent();
+
+// Stores the round, the opponent and the draw of the current tournament, and leaves its save state alone.
+void storeDraw();
+
+// Stores them as the coming match, unless a match in progress is saved.
+void saveComingMatch();
+
+// Brings back the saved round and draw of the current tournament; answers whether there were any.
+bool restoreSaved();
+
+}  // namespace tennis::draw_rules
