@@ -51,6 +51,7 @@ public:
     Vec3 skyColor{0.40f, 0.46f, 0.58f};
     Vec3 groundColor{0.27f, 0.25f, 0.25f};
     Vec3 rimColor{0.65f, 0.80f, 1.0f};
+    Color shadowColor{0.02f, 0.04f, 0.12f, 0.36f};  // of flattened shadows, as displayed
 };
 
 }  // namespace tennis

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/image.h"
+#include "engine/render/texture.h"
 
 // What the runtime asks of the renderer. Everything but beginTick needs a current OpenGL ES 3.0 context.
 namespace tennis::rendering {
@@ -13,7 +14,8 @@ void beginTick();  // forgets the meshes submitted during the last tick
 // Draws the cameras and then the interface passes into the context's own framebuffer. When that is not of the screen's
 // size, the picture is scaled to fit between black bars.
 void drawFrame(int framebufferWidth, int framebufferHeight);
-void finishFrame();  // waits until the frame is complete
-Image readFrame();   // the frame just drawn, opaque
+void finishFrame();                          // waits until the frame is complete
+Image readFrame();                           // the frame just drawn, opaque
+Image readTarget(const TexturePtr& target);  // a render texture as its cameras last left it, with its alpha
 
 }  // namespace tennis::rendering

@@ -20,9 +20,13 @@ struct Image {
 
     Color pixel(int x, int yFromTop) const;
     void setPixel(int x, int yFromTop, Color color);
+
+    // Each pixel of the result is the mean of a square of `factor` by `factor`, weighted by alpha.
+    Image shrunk(int factor) const;
 };
 
 std::optional<Image> readImage(const std::filesystem::path& file);
-void writePng(const Image& image, const std::filesystem::path& file);  // throws std::runtime_error
+std::optional<glm::ivec2> readImageSize(const std::filesystem::path& file);  // without decoding the pixels
+void writePng(const Image& image, const std::filesystem::path& file);        // throws std::runtime_error
 
 }  // namespace tennis

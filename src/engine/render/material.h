@@ -15,10 +15,12 @@ namespace tennis {
 //   in       vec3 worldPosition, worldNormal; vec4 uv, vertexColor
 //   uniform  sampler2D mainTexture, secondTexture (premultiplied; white when unset); vec4 color, params[4];
 //            vec3 eyePosition, sunDirection; float time
-//   vec3 shade(vec3 albedo, vec3 normal, float occlusion, float specular, float shininess), the scene's lighting
+//   vec3 shade(vec3 albedo, vec3 normal, float occlusion, float specular, float shininess), the scene's lighting,
+//            which takes and gives colours as displayed
 struct Shader {
     std::string name;
     std::string fragmentSource;
+    bool sprite = false;  // blended and two-sided, whatever the material says
 };
 
 using ShaderPtr = std::shared_ptr<const Shader>;
@@ -28,6 +30,8 @@ using ShaderPtr = std::shared_ptr<const Shader>;
 ShaderPtr findShader(std::string_view name);
 
 inline constexpr int kOpaqueQueue = 2000;
+inline constexpr int kShadowQueue = 2400;  // whatever is painted on the ground belongs before this
+inline constexpr int kFigureQueue = 2500;  // the opaque parts of anything that has a skeleton
 inline constexpr int kTransparentQueue = 3000;
 
 struct Material {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,16 +40,19 @@ struct MeshData {
 class Mesh {
 public:
     Mesh(std::string name, MeshData data);
-    ~Mesh();
 
     const std::string& name() const { return name_; }
     const MeshData& data() const { return data_; }
     const Bounds& bounds() const { return bounds_; }
+    // What surrounds the mesh once each bone's vertices have been moved by its matrix.
+    Bounds skinnedBounds(std::span<const Mat4> bones) const;
+    std::size_t boneCount() const { return boneBounds_.size(); }
 
 private:
     std::string name_;
     MeshData data_;
     Bounds bounds_;
+    std::vector<Bounds> boneBounds_;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

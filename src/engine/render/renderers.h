@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,8 @@ class Skeleton : public Component {
 public:
     std::vector<Handle<Object>> bones;
     std::vector<Mat4> inverseBindPose;  // from the mesh's space into each bone's
+
+    std::vector<Mat4> skinMatrices() const;  // from the mesh's space into the world, one per bone
 };
 
 class MeshRenderer : public Renderer {
@@ -40,7 +43,20 @@ public:
     float startWidth = 0.1f;  // metres, at the object
     float endWidth = 0;
 
-    void clear();
+    void clear() { points_.clear(); }
+    // Faces the eye. Its u runs from 0 at the object to 1 at the tail, and its v across.
+    MeshData ribbon(Vec3 eye) const;
+
+    void onLateUpdate() override;
+    void onDisable() override { clear(); }
+
+private:
+    struct Point {
+        Vec3 position;
+        double gameTime;
+    };
+
+    std::deque<Point> points_;  // newest first
 };
 
 // Has one camera draw a mesh in the frames that follow this tick. The texture and colour replace the material's.
@@ -54,5 +70,6 @@ struct MeshSubmission {
     Handle<Camera> camera;
 };
 void submitMesh(MeshSubmission submission);
+std::vector<MeshSubmission>& submittedMeshes();  // for the renderer
 
 }  // namespace tennis

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "engine/render/image.h"
 
@@ -12,13 +13,20 @@ namespace tennis {
 // Pixels are decoded and uploaded when the texture is first drawn, so a game that is not drawn pays nothing.
 class Texture {
 public:
+    struct RenderTarget {};
+    using Source = std::variant<Image, std::filesystem::path, RenderTarget>;
+
+    Texture(std::string name, int width, int height, Source source);
     static std::shared_ptr<Texture> fromImage(std::string name, Image image);
     static std::shared_ptr<Texture> renderTarget(std::string name, int width, int height);
-    ~Texture();
 
     const std::string& name() const { return name_; }  // its resource path
     int width() const { return width_; }
     int height() const { return height_; }
+    bool isRenderTarget() const { return std::holds_alternative<RenderTarget>(source_); }
+
+    // Decodes the picture anew. One that turns out to be damaged logs an error and gives a single clear pixel.
+    Image pixels() const;
 
     bool repeats = false;
 
@@ -26,6 +34,7 @@ private:
     std::string name_;
     int width_ = 0;
     int height_ = 0;
+    Source source_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

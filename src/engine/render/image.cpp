@@ -1,0 +1,84 @@
+#include "engine/render/image.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+namespace tennis {
+namespace {
+
+constexpr int kChannels = 4;
+
+std::size_t offsetOf(const Image& image, int x, int yFromTop) {
+    return (static_cast<std::size_t>(yFromTop) * image.width + x) * kChannels;
+}
+
+Color meanOfSquare(const Image& image, int left, int top, int size) {
+    Color sum(0);
+    for (int y = top; y < top + size; ++y) {
+        for (int x = left; x < left + size; ++x) {
+            const Color color = image.pixel(x, y);
+            sum += Color(Vec3(color) * color.a, color.a);
+        }
+    }
+    return sum.a > 0 ? Color(Vec3(sum) / sum.a, sum.a / static_cast<float>(size * size)) : Color(0);
+}
+
+}  // namespace
+
+Image::Image(int imageWidth, int imageHeight, Color fill)
+    : width(imageWidth), height(imageHeight), bytes(static_cast<std::size_t>(width) * height * kChannels) {
+    if (fill == Color(0) || bytes.empty()) return;
+    setPixel(0, 0, fill);
+    for (std::size_t i = kChannels; i < bytes.size(); ++i) {
+        bytes[i] = bytes[i - kChannels];
+    }
+}
+
+Color Image::pixel(int x, int yFromTop) const {
+    const std::size_t at = offsetOf(*this, x, yFromTop);
+    return Color(bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]) / 255.0f;
+}
+
+void Image::setPixel(int x, int yFromTop, Color color) {
+    const std::size_t at = offsetOf(*this, x, yFromTop);
+    const Color scaled = glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        bytes[at + channel] = static_cast<std::uint8_t>(scaled[channel]);
+    }
+}
+
+Image Image::shrunk(int factor) const {
+    Image result(width / factor, height / factor);
+    for (int y = 0; y < result.height; ++y) {
+        for (int x = 0; x < result.width; ++x) {
+            result.setPixel(x, y, meanOfSquare(*this, x * factor, y * factor, factor));
+        }
+    }
+    return result;
+}
+
+std::optional<Image> readImage(const std::filesystem::path& file) {
+    Image image;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
+        stbi_load(file.c_str(), &image.width, &image.height, nullptr, kChannels), stbi_image_free);
+    if (!decoded) return std::nullopt;
+    image.bytes.assign(decoded.get(), decoded.get() + offsetOf(image, 0, image.height));
+    return image;
+}
+
+std::optional<glm::ivec2> readImageSize(const std::filesystem::path& file) {
+    glm::ivec2 size;
+    if (!stbi_info(file.c_str(), &size.x, &size.y, nullptr)) return std::nullopt;
+    return size;
+}
+
+void writePng(const Image& image, const std::filesystem::path& file) {
+    const bool written = !image.bytes.empty() && stbi_write_png(file.c_str(), image.width, image.height, kChannels,
+                                                                image.bytes.data(), image.width * kChannels);
+    if (!written) throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace tennis

@@ -1,0 +1,66 @@
+#include "engine/render/texture.h"
+
+#include <map>
+
+#include "engine/base/asset_cache.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+
+namespace tennis {
+namespace {
+
+std::map<std::string, glm::ivec2, std::less<>>& renderTextureSizes() {
+    static std::map<std::string, glm::ivec2, std::less<>> sizes;
+    return sizes;
+}
+
+TexturePtr openTexture(std::string_view path) {
+    if (const auto found = renderTextureSizes().find(path); found != renderTextureSizes().end()) {
+        return Texture::renderTarget(found->first, found->second.x, found->second.y);
+    }
+    const auto file = files::assetFolder() / fmt::format("{}.png", path);
+    if (const auto size = readImageSize(file)) {
+        return std::make_shared<Texture>(std::string(path), size->x, size->y, file);
+    }
+    logError("The texture \"{}\" is missing or damaged", path);
+    return nullptr;
+}
+
+}  // namespace
+
+Texture::Texture(std::string name, int width, int height, Source source)
+    : name_(std::move(name)), width_(width), height_(height), source_(std::move(source)) {}
+
+TexturePtr Texture::fromImage(std::string name, Image image) {
+    const glm::ivec2 size(image.width, image.height);
+    return std::make_shared<Texture>(std::move(name), size.x, size.y, std::move(image));
+}
+
+TexturePtr Texture::renderTarget(std::string name, int width, int height) {
+    return std::make_shared<Texture>(std::move(name), width, height, RenderTarget{});
+}
+
+Image Texture::pixels() const {
+    if (const auto* image = std::get_if<Image>(&source_)) return *image;
+    if (const auto* file = std::get_if<std::filesystem::path>(&source_)) {
+        if (auto image = readImage(*file)) return std::move(*image);
+        logError("The texture \"{}\" is damaged", name_);
+    }
+    return {1, 1};
+}
+
+TexturePtr loadTexture(std::string_view path) {
+    static AssetCache<Texture> cache;
+    return cache.get(path, [path] { return openTexture(path); });
+}
+
+void registerRenderTexture(std::string path, int width, int height) {
+    renderTextureSizes()[std::move(path)] = {width, height};
+}
+
+TexturePtr whiteTexture() {
+    static const TexturePtr white = Texture::fromImage("White", Image(1, 1, kWhite));
+    return white;
+}
+
+}  // namespace tennis
