@@ -33,7 +33,7 @@ inline std::array<Vec3, 8> corners(const Bounds& bounds) {
 inline Bounds transformBounds(const Mat4& matrix, const Bounds& bounds) {
     Bounds moved = kNoBounds;
     if (isEmpty(bounds)) return moved;
-    for (const Vec3 corner : corners(bounds)) {
+    for (const Vec3& corner : corners(bounds)) {
         moved = unite(moved, transformPoint(matrix, corner));
     }
     return moved;
