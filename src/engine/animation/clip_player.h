@@ -69,7 +69,7 @@ private:
     };
     struct Layer {
         Entry* entry;
-        float time;  // kept up from the state while this is the current clip
+        float time;  // its own, since a clip can start anew while its last playing still fades out
         float weight;
         float fadeRate;  // weight per second
     };
@@ -81,7 +81,8 @@ private:
     void holdPose();
     void advanceLayers(float seconds);
     void applyLayers();
-    void applyTransforms(const Layer& layer);
+    void applyTransforms(const Layer& layer, bool isLowest);
+    void applyValues(const Layer& layer);
     void finishCurrent();
 
     std::map<std::string, Entry, std::less<>> entries_;

@@ -14,7 +14,7 @@ public:
         std::string url;
         std::string body;
         std::vector<std::string> headers;  // "Name: value"
-        float timeoutSeconds = 10;         // on the real-time clock of the ticks
+        float timeoutSeconds = 10;
     };
 
     explicit HttpRequest(Definition definition);  // throws std::runtime_error when it cannot be set up
@@ -30,5 +30,8 @@ private:
     struct Transfer;
     std::unique_ptr<Transfer> transfer_;
 };
+
+// Whether this is an absolute HTTP or HTTPS address with a host.
+bool isWebAddress(const std::string& url);
 
 }  // namespace tennis

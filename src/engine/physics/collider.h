@@ -39,6 +39,14 @@ public:
     virtual float gap(Vec3 centre, float radius) const = 0;
     virtual float restitution(float ballBounciness) const = 0;
     virtual float slidingSpeedKept() const { return 1; }
+    virtual bool canHoldBall() const { return false; }
+
+    static const std::vector<SurfaceCollider*>& all() { return all_; }
+    void onEnable() override { all_.push_back(this); }
+    void onDisable() override { std::erase(all_, this); }
+
+private:
+    static inline std::vector<SurfaceCollider*> all_;
 };
 
 // The endless level plane at the height of its object.
@@ -49,6 +57,7 @@ public:
     std::optional<Touchdown> sweep(const Flight& flight, float seconds) const override;
     float gap(Vec3 centre, float radius) const override;
     float restitution(float ballBounciness) const override { return (bounciness + ballBounciness) / 2; }
+    bool canHoldBall() const override { return true; }
 };
 
 // A thin upright slab with a rounded top, across x at the z of its object.

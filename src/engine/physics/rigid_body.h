@@ -27,16 +27,20 @@ public:
     // For the runtime: flies for `seconds` of game time, bouncing and reporting contacts on the way.
     void advance(float seconds);
 
+    static const std::vector<RigidBody*>& all() { return all_; }
     void onEnable() override;
+    void onDisable() override { std::erase(all_, this); }
 
 private:
-    void notePlacement();
-    Vec3 acceleration() const;
-    void bounce(SurfaceCollider& surface, const Touchdown& touchdown);
+    Flight currentFlight() const;
+    void forgetLeftSurfaces();
+    void fly(const Flight& flight, float seconds);
+    void bounce(SurfaceCollider& surface, const Contact& contact);
 
-    Vec3 lastPosition_{0};
-    Handle<SurfaceCollider> restingOn_;
+    static inline std::vector<RigidBody*> all_;
+    Vec3 lastPosition_{0};  // as the simulation left it; any other position is game code's doing
     Handle<SurfaceCollider> touching_;
+    bool resting_ = false;
 };
 
 // For the runtime: moves every body up to the current game time, with the physics-step callbacks in between.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,7 +35,7 @@ void postMessage(std::string objectName, std::string message, std::string text =
 void postFocus(bool focused);  // for a host that covers the game with a view of its own
 
 // For the runtime.
-void deliverPosted();
+void deliverPosted(const std::function<void(bool focused)>& changeFocus);
 
 }  // namespace host
 

@@ -65,16 +65,20 @@ public:
 
 private:
     Display& display();
+    void announceFocus();
 
     RuntimeOptions options_;
     std::unique_ptr<FolderLock> lock_;
     std::unique_ptr<Display> display_;
     bool paused_ = false;
+    bool windowFocused_ = true;
+    bool hostGaveFocus_ = true;
     bool focused_ = true;
 };
 
 // Asks for the run to end after the current tick.
 void requestQuit();
 bool isQuitRequested();
+void requestQuitOnSignals();  // SIGINT and SIGTERM
 
 }  // namespace tennis

@@ -22,7 +22,6 @@ public:
 
 protected:
     ~Tracked() = default;
-    void emptyHandles() { life_.reset(); }
 
 private:
     template <class T>

@@ -25,7 +25,7 @@ public:
         enum class Clock { Game, Real };
         Clock clock = Clock::Game;
         double until = 0;
-        std::uint64_t sinceTick = 0;
+        std::uint64_t firstTick = 0;
 
         bool isOver() const;
     };

@@ -1,0 +1,114 @@
+#include "engine/net/http_request.h"
+
+#include <stdexcept>
+
+#include <curl/curl.h>
+
+namespace tennis {
+namespace {
+
+std::size_t dropResponse(char*, std::size_t size, std::size_t count, void*) {
+    return size * count;
+}
+
+}  // namespace
+
+struct HttpRequest::Transfer {
+    CURLM* multi = curl_multi_init();
+    CURL* easy = curl_easy_init();
+    curl_slist* headers = nullptr;
+    std::string body;
+    bool ended = false;
+    long status = 0;
+    std::string error;
+
+    ~Transfer() {
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(easy);
+        curl_multi_cleanup(multi);
+        curl_slist_free_all(headers);
+    }
+
+    template <class T>
+    void set(CURLoption option, T value) {
+        const CURLcode result = curl_easy_setopt(easy, option, value);
+        if (result != CURLE_OK) throw std::runtime_error(curl_easy_strerror(result));
+    }
+
+    void finish(CURLcode result) {
+        ended = true;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        if (result != CURLE_OK) {
+            error = curl_easy_strerror(result);
+        } else if (status >= 400) {
+            error = "HTTP status " + std::to_string(status);
+        }
+    }
+};
+
+HttpRequest::HttpRequest(Definition definition) : transfer_(std::make_unique<Transfer>()) {
+    Transfer& transfer = *transfer_;
+    transfer.body = std::move(definition.body);
+    // Without this, a large body waits for a go-ahead that many servers never send.
+    definition.headers.emplace_back("Expect:");
+    for (const std::string& header : definition.headers) {
+        transfer.headers = curl_slist_append(transfer.headers, header.c_str());
+    }
+
+    transfer.set(CURLOPT_URL, definition.url.c_str());
+    transfer.set(CURLOPT_PROTOCOLS_STR, "http,https");
+    transfer.set(CURLOPT_SSL_VERIFYPEER, 1L);
+    transfer.set(CURLOPT_SSL_VERIFYHOST, 2L);
+    transfer.set(CURLOPT_POSTFIELDS, transfer.body.data());
+    transfer.set(CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer.body.size()));
+    transfer.set(CURLOPT_HTTPHEADER, transfer.headers);
+    transfer.set(CURLOPT_TIMEOUT_MS, static_cast<long>(definition.timeoutSeconds * 1000));
+    transfer.set(CURLOPT_WRITEFUNCTION, dropResponse);
+    transfer.set(CURLOPT_NOSIGNAL, 1L);
+    // Abandoning a request must not wait for a name look-up to end.
+    transfer.set(CURLOPT_QUICK_EXIT, 1L);
+
+    const CURLMcode result = curl_multi_add_handle(transfer.multi, transfer.easy);
+    if (result != CURLM_OK) throw std::runtime_error(curl_multi_strerror(result));
+}
+
+HttpRequest::~HttpRequest() = default;
+
+bool HttpRequest::poll() {
+    Transfer& transfer = *transfer_;
+    if (transfer.ended) return true;
+    int count = 0;
+    if (curl_multi_perform(transfer.multi, &count) != CURLM_OK) {
+        transfer.finish(CURLE_SEND_ERROR);
+    } else if (const CURLMsg* message = curl_multi_info_read(transfer.multi, &count)) {
+        transfer.finish(message->data.result);
+    }
+    return transfer.ended;
+}
+
+bool HttpRequest::succeeded() const {
+    return transfer_->ended && transfer_->error.empty();
+}
+
+long HttpRequest::status() const {
+    return transfer_->status;
+}
+
+const std::string& HttpRequest::error() const {
+    return transfer_->error;
+}
+
+bool isWebAddress(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    char* scheme = nullptr;
+    // The parser refuses an address without a scheme or a host, but forgives extra slashes before the host.
+    if (url.find(":///") != std::string::npos || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
+        return false;
+    }
+    const std::string name = scheme;
+    curl_free(scheme);
+    return name == "http" || name == "https";
+}
+
+}  // namespace tennis

@@ -1,0 +1,154 @@
+#include "engine/runtime/runtime.h"
+
+#include <csignal>
+
+#include "engine/base/asset_cache.h"
+#include "engine/base/clock.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/screen.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/frame.h"
+#include "engine/runtime/folder_lock.h"
+#include "engine/runtime/host_bridge.h"
+#include "engine/runtime/window_loop.h"
+#include "engine/scene/world.h"
+#include "engine/sound/audio_device.h"
+#include "engine/storage/settings.h"
+
+namespace tennis {
+namespace {
+
+namespace fs = std::filesystem;
+
+volatile std::sig_atomic_t quitRequested = 0;
+
+fs::path findAssets(const fs::path& chosen) {
+    const fs::path folder = chosen.empty() ? files::programFolder() / "assets" : chosen;
+    if (std::error_code error; !fs::is_directory(folder, error)) {
+        throw StartupError("the game's assets are missing from " + folder.string());
+    }
+    return folder;
+}
+
+}  // namespace
+
+Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
+    files::setFolders(options.dataFolder, findAssets(options.assetFolder));
+    if (!options.dataFolder.empty()) {
+        // A folder that cannot be made is reported by the first write to it.
+        std::error_code ignored;
+        fs::create_directories(options.dataFolder, ignored);
+        lock_ = std::make_unique<FolderLock>(options.dataFolder);
+    }
+    logging::open(options.dataFolder, options.verbose);
+
+    glm::ivec2 size(options.width, options.height);
+    if (options.output == RuntimeOptions::Output::Window) {
+        const glm::ivec2 granted = display().framebufferSize();
+        if (options.fullscreen) size = granted;
+        audio_device::open();
+    }
+    screen::configure(size.x, size.y, options.dpi > 0 ? options.dpi : mouseDpi(size.y));
+    rng::seed(options.seed);
+    if (!options.dataFolder.empty()) settings::open(options.dataFolder / "settings.db");
+}
+
+Runtime::~Runtime() {
+    World::get().destroyEverything();
+    host::setActivity(nullptr);
+    releaseUnusedAssets();
+    AssetCacheBase::sweepIfAsked();
+    settings::close();
+    audio_device::close();
+    display_.reset();
+    logging::close();
+}
+
+void Runtime::start(std::string_view firstScene) {
+    runStartupHooks();
+    loadScene(firstScene);
+    finishPendingSceneLoad();
+}
+
+void Runtime::tick(double pausedSeconds) {
+    World& world = World::get();
+    clocks::advance(pausedSeconds);
+    rendering::beginTick();
+    input::beginTick();
+    host::deliverPosted([this](bool focused) {
+        hostGaveFocus_ = focused;
+        announceFocus();
+    });
+
+    simulatePhysics();
+    world.runStartSteps();
+    world.runUpdates();
+    world.routines.stepAll();
+    world.runClips();
+    world.runLateUpdates();
+
+    world.runDestruction();
+    finishPendingSceneLoad();
+    AssetCacheBase::sweepIfAsked();
+    settings::commitWithoutWaiting();
+}
+
+Display& Runtime::display() {
+    if (!display_) display_ = std::make_unique<Display>(options_);
+    return *display_;
+}
+
+void Runtime::draw() {
+    display().draw();
+    rendering::finishFrame();
+}
+
+Image Runtime::screenshot() {
+    display().draw();
+    return rendering::readFrame();
+}
+
+void Runtime::runInWindow() {
+    WindowLoop(*this, display(), options_.dpi <= 0).run();
+    close();
+}
+
+void Runtime::setPaused(bool paused) {
+    if (std::exchange(paused_, paused) == paused) return;
+    audio_device::setSuspended(paused);
+    if (paused) input::releaseAll();
+    World::get().announce(&Component::onApplicationPause, paused);
+    settings::flush();
+}
+
+void Runtime::setFocused(bool focused) {
+    windowFocused_ = focused;
+    announceFocus();
+}
+
+void Runtime::announceFocus() {
+    const bool focused = windowFocused_ && hostGaveFocus_;
+    if (std::exchange(focused_, focused) != focused) World::get().announce(&Component::onApplicationFocus, focused);
+}
+
+void requestQuit() {
+    quitRequested = 1;
+}
+
+bool isQuitRequested() {
+    return quitRequested != 0;
+}
+
+void requestQuitOnSignals() {
+    // No restart, so that a program waiting for input wakes up.
+    struct sigaction action {};
+    action.sa_handler = [](int) { requestQuit(); };
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    // A peer that hangs up is an error of that one write.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+}  // namespace tennis

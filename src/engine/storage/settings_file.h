@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace tennis {
+
+using SettingValue = std::variant<std::int64_t, double, std::string>;
+using SettingValues = std::map<std::string, SettingValue, std::less<>>;
+using SettingKeys = std::set<std::string, std::less<>>;
+
+// The SQLite file behind the key-value store. Every failure is thrown as an Error.
+class SettingsFile {
+public:
+    struct Error : std::runtime_error {
+        Error(const char* reason, bool fileIsBusy) : std::runtime_error(reason), busy(fileIsBusy) {}
+        bool busy;  // another program holds the file, which says nothing against its contents
+    };
+    enum class Sync { WaitForDisk, DoNotWait };
+
+    explicit SettingsFile(const std::filesystem::path& path);
+    ~SettingsFile();
+
+    SettingValues read();  // changes nothing on disk
+
+    // Stores the `changed` keys as one transaction; those that `values` lacks are deleted.
+    void write(const SettingValues& values, const SettingKeys& changed, Sync sync);
+
+private:
+    struct Close {
+        void operator()(sqlite3* database) const;
+    };
+    class Statement;
+
+    void check(int result) const;
+    void execute(const char* sql);
+    void prepareForWriting();
+    void writeRows(const SettingValues& values, const SettingKeys& changed);
+
+    std::unique_ptr<sqlite3, Close> database_;
+    bool writing_ = false;
+};
+
+}  // namespace tennis
