@@ -4,14 +4,13 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/dress.h"
 #include "engine/base/math.h"
 
 namespace tennis {
 
 class Object;
 class Skeleton;
-
-enum class Sex { Male, Female };
 
 // Parents come before their children. A figure faces +z, so its right side is at +x.
 enum class Bone : std::uint8_t {
