@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/global_define.h"
+
 namespace tennis {
 
 // How flags are stored.
@@ -45,6 +47,9 @@ struct Range {
 constexpr Range indexBelow(int count) {
     return {0, count - 1};
 }
+
+inline constexpr Range kCharacters = indexBelow(GlobalDefine::AI_NUMBER);
+inline constexpr Range kTournaments = indexBelow(GlobalDefine::worldTourNumber);
 
 std::string key(std::string_view name, int index);
 

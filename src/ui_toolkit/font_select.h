@@ -42,7 +42,6 @@ public:
 
 private:
     GUIText& label() const;
-    int stepFromHeightList() const;
     void matchShadow();
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/component.h"
 
 namespace tennis {
@@ -16,7 +18,13 @@ public:
     // The sizes are those of the layer's viewport, in pixels.
     virtual void Draw(Painter& painter, int width, int height) = 0;
 
+    // Counts up in the order in which items are made.
+    std::uint64_t serial() const { return serial_; }
+
 private:
+    static inline std::uint64_t nextSerial_ = 0;
+
+    std::uint64_t serial_ = nextSerial_++;
     int _lastLayer = -1;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -29,17 +30,11 @@ public:
     void onInterfacePass(Painter& painter) override;
 
 private:
-    // Lists in place of a map of sets keep items of equal z in one order from run to run.
-    struct Entry {
-        Handle<GUILayer> layer;
-        std::vector<Handle<GUIItem>> items;
-    };
-
     Camera& camera() const;
-    Entry* entry() const;
-    void unregister();
 
-    static std::vector<Entry> _allGUILayerDict;
+    static inline std::vector<Handle<GUILayer>> _allGUILayerDict;
+    // Keyed by age, so that items of equal z keep one order in every run.
+    std::map<std::uint64_t, Handle<GUIItem>> items_;
     std::uint32_t _lastCullingMask = ~0u;
     std::vector<GUIItem*> _sortList;  // filled for the length of one pass
 };
