@@ -46,6 +46,7 @@ struct TextStyle {
 };
 
 // The pixel size that UTF-8 text needs, lines broken at "\n". It works without a drawing context.
-Vec2 measureText(std::string_view text, const TextStyle& style);
+// A style that wraps its words does so at `boxWidth`, when one is given.
+Vec2 measureText(std::string_view text, const TextStyle& style, float boxWidth = 0);
 
 }  // namespace tennis

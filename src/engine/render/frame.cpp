@@ -1,0 +1,141 @@
+#include "engine/render/frame.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/base/screen.h"
+#include "engine/render/passes/camera_pass.h"
+#include "engine/render/passes/interface_pass.h"
+
+namespace tennis::rendering {
+namespace {
+
+constexpr GLuint kWindow = 0;
+
+glm::ivec2 screenSize() {
+    return {screen::width(), screen::height()};
+}
+
+void clearToBlack(GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+bool paintsWholeScreen(const Camera* camera) {
+    return !camera->targetTexture && camera->clear == Camera::Clear::SolidColor && camera->viewport == Rect{0, 0, 1, 1};
+}
+
+class FrameRenderer {
+public:
+    void draw(glm::ivec2 windowSize) {
+        device_.dropUnusedCopies();
+        chooseCanvas(windowSize);
+        const Stage stage;
+        interface_.record();
+        drawTargets(stage);
+        if (!interface_.coversScreen()) drawScreenCameras(stage);
+        glBindFramebuffer(GL_FRAMEBUFFER, canvas());
+        interface_.draw();
+        if (offscreen_) present(windowSize);
+    }
+
+    Image readFrame() { return readPixels(offscreen_ ? offscreen_->resolve() : kWindow, screenSize()); }
+
+    Image readTarget(const TexturePtr& target) {
+        Surface& surface = device_.surface(target);
+        return readPixels(surface.resolve(), surface.size());
+    }
+
+private:
+    GLuint canvas() const { return offscreen_ ? offscreen_->framebuffer() : kWindow; }
+
+    // Without a GPU the frame goes straight into the window whenever it fits, which saves a copy.
+    void chooseCanvas(glm::ivec2 windowSize) {
+        if (device_.isSoftware() && windowSize == screenSize()) {
+            offscreen_.reset();
+        } else if (!offscreen_ || offscreen_->size() != screenSize()) {
+            offscreen_.emplace(screenSize(), !device_.isSoftware());
+        }
+    }
+
+    void drawTargets(const Stage& stage) {
+        for (const Camera* camera : stage.cameras) {
+            if (!camera->targetTexture || !camera->targetTexture->isRenderTarget()) continue;
+            Surface& surface = device_.surface(camera->targetTexture);
+            cameras_.draw(stage, *camera, surface.framebuffer());
+            surface.resolve();
+        }
+    }
+
+    void drawScreenCameras(const Stage& stage) {
+        if (std::ranges::none_of(stage.cameras, paintsWholeScreen)) clearToBlack(canvas());
+        for (const Camera* camera : stage.cameras) {
+            if (!camera->targetTexture) cameras_.draw(stage, *camera, canvas());
+        }
+    }
+
+    void present(glm::ivec2 windowSize) {
+        const GLuint finished = offscreen_->resolve();
+        const Vec2 room = Vec2(windowSize) / screen::size();
+        const glm::ivec2 size(glm::round(screen::size() * std::min(room.x, room.y)));
+        const glm::ivec2 corner = (windowSize - size) / 2;
+        clearToBlack(kWindow);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, finished);
+        glBlitFramebuffer(0, 0, screen::width(), screen::height(), corner.x, corner.y, corner.x + size.x,
+                          corner.y + size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
+    }
+
+    Device device_;
+    CameraPass cameras_{device_};
+    InterfacePass interface_{device_};
+    std::optional<Surface> offscreen_;
+};
+
+std::optional<FrameRenderer> renderer;
+
+}  // namespace
+
+void open() {
+    renderer.emplace();
+}
+
+void close() {
+    renderer.reset();
+    submittedMeshes().clear();
+}
+
+void beginTick() {
+    submittedMeshes().clear();
+}
+
+void drawFrame(int framebufferWidth, int framebufferHeight) {
+    renderer->draw({framebufferWidth, framebufferHeight});
+}
+
+void finishFrame() {
+    glFinish();
+}
+
+Image readFrame() {
+    Image frame = renderer->readFrame();
+    for (std::size_t alpha = 3; alpha < frame.bytes.size(); alpha += 4) {
+        frame.bytes[alpha] = 255;
+    }
+    return frame;
+}
+
+Image readTarget(const TexturePtr& target) {
+    Image image = renderer->readTarget(target);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const Color color = image.pixel(x, y);
+            if (color.a > 0) image.setPixel(x, y, Color(Vec3(color) / color.a, color.a));
+        }
+    }
+    return image;
+}
+
+}  // namespace tennis::rendering

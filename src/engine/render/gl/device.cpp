@@ -1,0 +1,55 @@
+#include "engine/render/gl/device.h"
+
+#include <algorithm>
+
+namespace tennis::rendering {
+namespace {
+
+bool hasSoftwareDriver() {
+    constexpr std::array kSoftwareDrivers{"llvmpipe", "softpipe", "SwiftShader"};
+    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(kSoftwareDrivers,
+                               [driver](const char* name) { return driver.find(name) != std::string_view::npos; });
+}
+
+}  // namespace
+
+Device::Device() : software_(hasSoftwareDriver()) {
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+GpuTexture& Device::texture(const TexturePtr& texture) {
+    if (texture->isRenderTarget()) return surface(texture).color();
+    return textures_.get(texture, [&] { return std::make_unique<GpuTexture>(texture->pixels()); });
+}
+
+void Device::bind(const TexturePtr& picture, int unit, GpuTexture::Filter filter) {
+    if (!picture) return texture(whiteTexture()).bind(unit, GpuTexture::Filter::Nearest);
+    texture(picture).bind(unit, picture->isRenderTarget() ? GpuTexture::Filter::Linear : filter, picture->repeats);
+}
+
+Surface& Device::surface(const TexturePtr& target) {
+    return surfaces_.get(
+        target, [&] { return std::make_unique<Surface>(glm::ivec2(target->width(), target->height()), !software_); });
+}
+
+GpuMesh& Device::mesh(const MeshPtr& mesh) {
+    return meshes_.get(mesh, [&] { return std::make_unique<GpuMesh>(mesh->data()); });
+}
+
+Program& Device::program(const ShaderPtr& shader) {
+    return programs_.get(shader, [&] { return std::make_unique<Program>(*shader); });
+}
+
+void Device::dropUnusedCopies() {
+    textures_.sweep();
+    surfaces_.sweep();
+    meshes_.sweep();
+    programs_.sweep();
+}
+
+}  // namespace tennis::rendering

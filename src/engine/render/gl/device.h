@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/gl/gpu_mesh.h"
+#include "engine/render/gl/gpu_texture.h"
+#include "engine/render/gl/program.h"
+
+namespace tennis::rendering {
+
+// The driver's copy of each asset, made on first use and dropped once the asset has gone.
+template <class Asset, class Copy>
+class GpuCopies {
+public:
+    template <class Make>
+    Copy& get(const std::shared_ptr<const Asset>& asset, Make&& make) {
+        Entry& entry = entries_[asset.get()];
+        if (entry.asset.expired()) entry = {asset, make()};
+        return *entry.copy;
+    }
+
+    void sweep() {
+        std::erase_if(entries_, [](const auto& entry) { return entry.second.asset.expired(); });
+    }
+
+private:
+    struct Entry {
+        std::weak_ptr<const Asset> asset;
+        std::unique_ptr<Copy> copy;
+    };
+
+    std::unordered_map<const Asset*, Entry> entries_;
+};
+
+// Everything that lives in the drawing context on behalf of assets.
+class Device {
+public:
+    Device();
+
+    // Without a GPU, multisampling and trilinear filtering cost more than a frame can spare.
+    bool isSoftware() const { return software_; }
+
+    GpuTexture& texture(const TexturePtr& texture);
+    void bind(const TexturePtr& texture, int unit, GpuTexture::Filter filter);  // white when null
+    Surface& surface(const TexturePtr& target);
+    GpuMesh& mesh(const MeshPtr& mesh);
+    Program& program(const ShaderPtr& shader);
+    void dropUnusedCopies();
+
+private:
+    bool software_;
+    GpuCopies<Texture, GpuTexture> textures_;
+    GpuCopies<Texture, Surface> surfaces_;
+    GpuCopies<Mesh, GpuMesh> meshes_;
+    GpuCopies<Shader, Program> programs_;
+};
+
+}  // namespace tennis::rendering

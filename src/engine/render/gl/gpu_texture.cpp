@@ -1,0 +1,107 @@
+#include "engine/render/gl/gpu_texture.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tennis::rendering {
+namespace {
+
+constexpr int kSamples = 4;
+// Nothing samples from this unit, so making a texture never disturbs a draw that is being set up.
+constexpr GLenum kSpareUnit = GL_TEXTURE7;
+
+void flipRows(Image& image) {
+    const std::ptrdiff_t stride = image.width * 4;
+    for (int row = 0; row < image.height / 2; ++row) {
+        const auto top = image.bytes.begin() + row * stride;
+        std::swap_ranges(top, top + stride, image.bytes.end() - (row + 1) * stride);
+    }
+}
+
+// Answers whether the picture is opaque.
+bool premultiply(Image& image) {
+    bool opaque = true;
+    for (std::size_t i = 0; i < image.bytes.size(); i += 4) {
+        std::uint8_t* pixel = &image.bytes[i];
+        if (pixel[3] == 255) continue;
+        opaque = false;
+        for (int channel = 0; channel < 3; ++channel) {
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+        }
+    }
+    return opaque;
+}
+
+void attachSamples(GLuint renderbuffer, GLenum attachment, GLenum format, glm::ivec2 size) {
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+}  // namespace
+
+GpuTexture::GpuTexture(Image image) : opaque_(premultiply(image)) {
+    flipRows(image);
+    glActiveTexture(kSpareUnit);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    // Saying that there is one level keeps the driver from reserving room for more.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.bytes.data());
+}
+
+GpuTexture::GpuTexture(glm::ivec2 size, GLenum format) {
+    glActiveTexture(kSpareUnit);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+}
+
+void GpuTexture::bind(int unit, Filter filter, bool repeats) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    if (filter >= Filter::NearestMip && !std::exchange(hasMips_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (sampling_ == std::pair(filter, repeats)) return;
+    sampling_ = {filter, repeats};
+
+    constexpr std::array kMinifiers{GL_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR};
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, kMinifiers[static_cast<std::size_t>(filter)]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+Surface::Surface(glm::ivec2 size, bool multisampled) : size_(size), color_(Image(size.x, size.y)) {
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.name(), 0);
+    if (multisampled) {
+        multisampled_.emplace();
+        glBindFramebuffer(GL_FRAMEBUFFER, multisampled_->framebuffer);
+        attachSamples(multisampled_->color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+        attachSamples(multisampled_->depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size);
+    } else {
+        depth_.emplace(size, GL_DEPTH24_STENCIL8);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depth_->name(), 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+GLuint Surface::resolve() {
+    if (multisampled_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_->framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+        glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    return framebuffer_;
+}
+
+Image readPixels(GLuint framebuffer, glm::ivec2 size) {
+    Image image(size.x, size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+    flipRows(image);
+    return image;
+}
+
+}  // namespace tennis::rendering

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/render/passes/figure_smoother.h"
+
+namespace tennis::rendering {
+
+// Draws what a camera sees into its viewport of a framebuffer.
+class CameraPass {
+public:
+    explicit CameraPass(Device& device) : drawer_(device), smoother_(device, drawer_) {}
+
+    void draw(const Stage& stage, const Camera& camera, GLuint framebuffer);
+
+private:
+    ItemDrawer drawer_;
+    FigureSmoother smoother_;
+};
+
+}  // namespace tennis::rendering

@@ -1,0 +1,110 @@
+#include "engine/render/passes/figure_smoother.h"
+
+#include "engine/render/bounds.h"
+
+namespace tennis::rendering {
+namespace {
+
+constexpr int kOversampling = 2;
+constexpr int kLargestPatchArea = 560 * 720;  // pixels of the view
+constexpr std::size_t kMostFigures = 4;
+constexpr int kSurfaceSizeStep = 128;
+
+// One bilinear sample between four texels is their mean. The depth is the nearest of the four.
+const ShaderPtr kLayShader = std::make_shared<Shader>(Shader{.name = "Figure", .fragmentSource = R"(
+void main() {
+    vec2 at = uv.xy * params[0].xy;
+    fragColor = textureLod(mainTexture, at, 0.0);
+    if (fragColor.a == 0.0) discard;
+    vec2 d = params[0].zw;
+    gl_FragDepth = min(
+        min(textureLod(secondTexture, at + d, 0.0).r, textureLod(secondTexture, at - d, 0.0).r),
+        min(textureLod(secondTexture, at + vec2(d.x, -d.y), 0.0).r, textureLod(secondTexture, at + vec2(-d.x, d.y), 0.0).r));
+})"});
+
+// Where the box lies on the screen, from -1 to 1; all of it when the box reaches behind the eye.
+Bounds projectBounds(const Bounds& bounds, const Mat4& viewProjection) {
+    Bounds projected = kNoBounds;
+    for (const Vec3& corner : corners(bounds)) {
+        const Vec4 clip = viewProjection * Vec4(corner, 1);
+        if (clip.w <= 0) return {Vec3(-1), Vec3(1)};
+        projected = unite(projected, glm::clamp(Vec3(clip) / clip.w, -1.0f, 1.0f));
+    }
+    return projected;
+}
+
+Mat4 scaleAndMove(Vec2 scale, Vec2 offset) {
+    return composeMatrix({offset, 0}, Quat(1, 0, 0, 0), {scale, 1});
+}
+
+}  // namespace
+
+void FigureSmoother::prepare(const DrawList& list, glm::ivec2 viewSize) {
+    patches_.clear();
+    viewSize_ = viewSize;
+    laid_ = false;
+    if (!device_.isSoftware()) return;
+
+    std::map<const Skeleton*, Bounds> extents;
+    for (const DrawItem& item : list.items()) {
+        if (!item.figure) continue;
+        Bounds& extent = extents.try_emplace(item.figure, kNoBounds).first->second;
+        extent = unite(extent, projectBounds(item.bounds, list.viewProjection));
+    }
+    if (extents.size() > kMostFigures) return;
+    for (const auto& [figure, extent] : extents) {
+        const glm::ivec2 corner(glm::floor((Vec2(extent.min) + 1.0f) / 2.0f * viewSize_));
+        const glm::ivec2 size = glm::ivec2(glm::ceil((Vec2(extent.max) + 1.0f) / 2.0f * viewSize_)) - corner;
+        if (size.x <= 0 || size.y <= 0 || size.x * size.y > kLargestPatchArea) continue;
+        const Patch patch{corner, size, &surfaceFor(patches_.size(), size * kOversampling)};
+        drawAside(list, figure, patch);
+        patches_.emplace(figure, patch);
+    }
+}
+
+// Clearing costs by the size of the whole surface, so one that has become much too large is replaced as well.
+Surface& FigureSmoother::surfaceFor(std::size_t index, glm::ivec2 size) {
+    const glm::ivec2 wanted = (size / kSurfaceSizeStep + 1) * kSurfaceSizeStep;
+    if (const auto found = surfaces_.find(index); found != surfaces_.end()) {
+        const glm::ivec2 has = found->second.size();
+        if (has.x >= size.x && has.y >= size.y && has.x * has.y <= 3 * wanted.x * wanted.y) return found->second;
+        surfaces_.erase(found);
+    }
+    return surfaces_.try_emplace(index, wanted, false).first->second;
+}
+
+void FigureSmoother::drawAside(const DrawList& list, const Skeleton* figure, const Patch& patch) {
+    glBindFramebuffer(GL_FRAMEBUFFER, patch.surface->framebuffer());
+    glViewport(0, 0, patch.size.x * kOversampling, patch.size.y * kOversampling);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    const Vec2 size(patch.size);
+    const Mat4 crop = scaleAndMove(viewSize_ / size, (viewSize_ - 2.0f * Vec2(patch.corner) - size) / size);
+    for (const DrawItem& item : list.items()) {
+        if (item.figure == figure) drawer_.draw(item, crop * list.viewProjection, list.eye);
+    }
+}
+
+void FigureSmoother::layIntoScene() {
+    if (std::exchange(laid_, true)) return;
+    const Program& program = device_.program(kLayShader);
+    program.use();
+    program.setView(Mat4(1), Vec3(0));
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    for (const auto& [figure, patch] : patches_) {
+        const Vec2 size(patch.size);
+        const Vec2 texel = 1.0f / Vec2(patch.surface->size());
+        program.setModel(scaleAndMove(2.0f * size / viewSize_, (2.0f * Vec2(patch.corner) + size) / viewSize_ - 1.0f));
+        program.setSurface(kWhite, {Vec4(Vec2(patch.size * kOversampling) * texel, texel / 2.0f)});
+        patch.surface->color().bind(0, GpuTexture::Filter::Linear);
+        patch.surface->depth().bind(1, GpuTexture::Filter::Nearest);
+        device_.mesh(unitQuad()).draw();
+    }
+}
+
+}  // namespace tennis::rendering

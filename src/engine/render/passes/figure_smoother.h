@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/render/passes/item_drawer.h"
+
+namespace tennis::rendering {
+
+// Stands in for multisampling where there is no GPU. Figures cover few pixels but are what the eye follows, so each is
+// drawn aside at twice its size and then laid into the scene, depth and all.
+class FigureSmoother {
+public:
+    FigureSmoother(Device& device, ItemDrawer& drawer) : device_(device), drawer_(drawer) {}
+
+    // Leaves another framebuffer bound. A figure that fills much of the view is left to be drawn directly.
+    void prepare(const DrawList& list, glm::ivec2 viewSize);
+    bool has(const Skeleton* figure) const { return patches_.contains(figure); }
+    void layIntoScene();  // only the first call after prepare draws
+
+private:
+    struct Patch {
+        glm::ivec2 corner;  // in pixels of the view, from its bottom left
+        glm::ivec2 size;
+        Surface* surface = nullptr;
+    };
+
+    Surface& surfaceFor(std::size_t index, glm::ivec2 size);
+    void drawAside(const DrawList& list, const Skeleton* figure, const Patch& patch);
+
+    Device& device_;
+    ItemDrawer& drawer_;
+    std::map<const Skeleton*, Patch> patches_;
+    std::map<std::size_t, Surface> surfaces_;
+    Vec2 viewSize_{1};
+    bool laid_ = false;
+};
+
+}  // namespace tennis::rendering

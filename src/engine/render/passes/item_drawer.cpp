@@ -1,0 +1,75 @@
+#include "engine/render/passes/item_drawer.h"
+
+#include <glm/matrix.hpp>
+
+namespace tennis::rendering {
+namespace {
+
+const ShaderPtr kShadowShader = std::make_shared<Shader>(
+    Shader{.name = "Shadow", .fragmentSource = "void main() { fragColor = vec4(color.rgb * color.a, color.a); }"});
+
+ShaderPtr shaderOf(const DrawItem& item) {
+    if (!item.material) return kShadowShader;
+    return item.material->shader ? item.material->shader : findShader("Unlit");
+}
+
+// A software driver is several times slower at this than a plain loop, and a GPU does not notice the upload.
+void skin(const MeshData& mesh, const std::vector<Mat4>& bones, std::vector<Vertex>& posed) {
+    posed = mesh.vertices;
+    for (std::size_t i = 0; i < posed.size(); ++i) {
+        const SkinWeights& skin = mesh.skin[i];
+        Mat4 matrix(0);
+        for (int slot = 0; slot < 4; ++slot) {
+            if (skin.weights[slot] != 0) matrix += bones[skin.bones[slot]] * skin.weights[slot];
+        }
+        posed[i].position = transformPoint(matrix, posed[i].position);
+        posed[i].normal = Vec3(matrix * Vec4(posed[i].normal, 0));
+    }
+}
+
+void setRasterState(const DrawItem& item) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(!item.isBlended());
+    setCapability(GL_BLEND, item.isBlended());
+    setCapability(GL_CULL_FACE, !item.isTwoSided());
+    glFrontFace(glm::determinant(item.model) < 0 ? GL_CCW : GL_CW);
+    // The stencil lets each pixel be darkened once, however many limbs are flattened onto it.
+    setCapability(GL_STENCIL_TEST, !item.material);
+    glStencilFunc(GL_EQUAL, 0, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+}
+
+}  // namespace
+
+void ItemDrawer::draw(const DrawItem& item, const Mat4& viewProjection, Vec3 eye) {
+    const Program& program = device_.program(shaderOf(item));
+    if (!program.isValid()) return;
+    program.use();
+    program.setView(viewProjection, eye);
+    program.setModel(item.model);
+    program.setLighting(*item.lighting);
+    bindMaterial(item, program);
+    setRasterState(item);
+    drawGeometry(item);
+    glDisable(GL_STENCIL_TEST);
+}
+
+void ItemDrawer::bindMaterial(const DrawItem& item, const Program& program) {
+    program.setSurface(item.color, item.material ? item.material->params : std::array<Vec4, 4>{});
+    if (!item.material) return;
+    const auto filter = device_.isSoftware() ? GpuTexture::Filter::NearestMip : GpuTexture::Filter::Trilinear;
+    device_.bind(item.texture, 0, filter);
+    device_.bind(item.material->secondTexture, 1, filter);
+}
+
+void ItemDrawer::drawGeometry(const DrawItem& item) {
+    GpuMesh& mesh = device_.mesh(item.mesh);
+    if (!item.mesh->data().skin.empty()) {
+        // Figures that share a mesh take turns with its vertex buffer.
+        if (item.bones) skin(item.mesh->data(), *item.bones, skinned_);
+        mesh.setVertices(item.bones ? skinned_ : item.mesh->data().vertices);
+    }
+    mesh.draw();
+}
+
+}  // namespace tennis::rendering
