@@ -1,0 +1,227 @@
+#include "engine/base/files.h"
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+#include "engine/render/renderers.h"
+#include "support/engine_test.h"
+
+namespace tennis {
+namespace {
+
+constexpr int kWidth = 200;
+constexpr int kHeight = 100;
+constexpr Color kBlack = rgb(0x000000);
+constexpr Color kRed = rgb(0xff0000);
+constexpr Color kGreen = rgb(0x00ff00);
+constexpr Color kBlue = rgb(0x0000ff);
+
+MATCHER_P(IsColor, expected, "") {
+    *result_listener << fmt::format("({:.2f}, {:.2f}, {:.2f})", arg.r, arg.g, arg.b);
+    return glm::distance(Vec3(arg), Vec3(expected)) < 0.03f;
+}
+
+struct Sketch : Component {
+    explicit Sketch(std::function<void(Painter&)> drawing) : paint(std::move(drawing)) {}
+    void onInterfacePass(Painter& painter) override { paint(painter); }
+
+    std::function<void(Painter&)> paint;
+};
+
+// Red at the top left, green at the top right, blue below.
+TexturePtr cornerTexture() {
+    Image image(16, 16, kBlue);
+    for (int i = 0; i < 16 * 8; ++i) {
+        image.setPixel(i % 16, i / 16, i % 16 < 8 ? kRed : kGreen);
+    }
+    return Texture::fromImage("Corners", image);
+}
+
+float inkIn(const Image& image, const Rect& area) {
+    float ink = 0;
+    for (int i = 0; i < image.width * image.height; ++i) {
+        if (area.contains(Vec2(i % image.width, i / image.width)))
+            ink += image.pixel(i % image.width, i / image.width).g;
+    }
+    return ink;
+}
+
+// The camera sees 50 pixels to the metre, with the origin in the middle of the screen.
+class Rendering : public EngineTest {
+protected:
+    void SetUp() override {
+        launch(kWidth, kHeight);
+        camera = addCamera();
+    }
+
+    static Camera& addCamera() {
+        auto& added = createObject("Camera").add<Camera>();
+        added.orthographic = true;
+        added.object().localPosition = {0, 0, -5};
+        return added;
+    }
+
+    static MeshRenderer& addQuad(Vec3 position, Material material) {
+        auto& quad = createObject("Quad").add<MeshRenderer>();
+        quad.object().localPosition = position;
+        quad.mesh = unitQuad();
+        quad.material = makeMaterial(std::move(material));
+        return quad;
+    }
+
+    static Sketch& sketch(std::function<void(Painter&)> paint) {
+        return createObject("Sketch").add<Sketch>(std::move(paint));
+    }
+
+    Handle<Camera> camera;
+};
+
+TEST_F(Rendering, ShowsALitMeshATextureAndTextTheRightWayRound) {
+    addQuad({-1.5f, 0.5f, 0}, {.mainTexture = cornerTexture()});
+    addQuad({-1.5f, -0.5f, 0}, {.shader = findShader("Lit"), .color = rgb(0x808080)});
+    addQuad({-0.5f, -0.5f, 0}, {}).object().setEulerAngles({0, 180, 0});
+    auto& light = createObject("Light").add<Lighting>();
+    sketch([](Painter& painter) {
+        painter.drawTexture({50, 0, 50, 50}, cornerTexture());
+        painter.drawLabel({100, 0, 100, 100}, "L",
+                          {.font = loadFont("Inter-Bold", 80), .alignment = TextAnchor::MiddleCenter});
+    });
+    const Image backlit = runtime->screenshot();
+    light.sunDirection = {0, 0, -1};
+    const Image frame = runtime->screenshot();
+
+    for (const int left : {0, 50}) {
+        EXPECT_THAT(frame.pixel(left + 10, 10), IsColor(kRed));
+        EXPECT_THAT(frame.pixel(left + 40, 10), IsColor(kGreen));
+        EXPECT_THAT(frame.pixel(left + 10, 40), IsColor(kBlue));
+    }
+    EXPECT_GT(frame.pixel(25, 75).r, backlit.pixel(25, 75).r + 0.1f);
+    EXPECT_THAT(frame.pixel(75, 75), IsColor(kBlack)) << "the back of a one-sided surface";
+    EXPECT_GT(inkIn(frame, {100, 0, 50, 50}), 200);
+    EXPECT_GT(inkIn(frame, {150, 50, 50, 50}), 100);
+    EXPECT_EQ(inkIn(frame, {150, 0, 50, 50}), 0);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(Rendering, GroupsClipWithoutSqueezingAndLowerDepthsLieOnTop) {
+    sketch([](Painter& painter) {
+        painter.setDepth(1);
+        painter.beginGroup({100, 20, 40, 40});
+        painter.drawTexture({-40, 0, 80, 80}, cornerTexture());
+        painter.endGroup();
+        painter.drawRoundedRect({0, 0, 40, 40}, 16, kRed);
+    });
+    sketch([](Painter& painter) {
+        painter.setDepth(2);
+        painter.drawTexture({0, 0, kWidth, kHeight}, whiteTexture());
+    });
+    sketch([](Painter& painter) { painter.drawRoundedRect({0, 0, 99, 99}, 0, kBlue); }).setEnabled(false);
+
+    const Image frame = runtime->screenshot();
+    EXPECT_THAT(frame.pixel(105, 50), IsColor(kGreen));
+    EXPECT_THAT(frame.pixel(99, 50), IsColor(kWhite));
+    EXPECT_THAT(frame.pixel(105, 60), IsColor(kWhite));
+    EXPECT_THAT(frame.pixel(20, 0), IsColor(kRed));
+    EXPECT_THAT(frame.pixel(1, 1), IsColor(kWhite)) << "outside the rounded corner";
+}
+
+TEST_F(Rendering, NearSurfacesHideFarOnesAndBlendedOnesAreLaidFarToNear) {
+    addQuad({0, 0, -2}, {.color = Color(0, 1, 0, 0.5f), .renderQueue = kTransparentQueue, .blended = true});
+    addQuad({0, 0, -1}, {.color = Color(0, 0, 1, 0.5f), .renderQueue = kTransparentQueue, .blended = true});
+    addQuad({0, 0, 0}, {.color = kRed});
+    addQuad({0, 0, 1}, {.color = kWhite, .renderQueue = kOpaqueQueue + 1});
+    addQuad({0, 0, -3}, {}).object().layer = 5;
+    camera->cullingMask = 1;
+
+    EXPECT_THAT(runtime->screenshot().pixel(100, 50), IsColor(Color(0.25f, 0.5f, 0.25f, 1)));
+}
+
+TEST_F(Rendering, ASkinnedMeshFollowsItsBoneIntoViewAndKeepsItsDepth) {
+    MeshData data = unitQuad()->data();
+    data.transform(composeMatrix({20, 0, 0}, Quat(), Vec3(1)));
+    data.skin.assign(4, {.bones = {1}});
+    MeshRenderer& figure = addQuad({0, 0, 0}, {.color = kGreen});
+    figure.mesh = std::make_shared<Mesh>("Figure", data);
+    figure.skeleton = figure.object().add<Skeleton>();
+    figure.skeleton->bones = {figure.object(), figure.object().addChild("Bone")};
+    figure.skeleton->inverseBindPose = {Mat4(1), composeMatrix({-20, 0, 0}, Quat(), Vec3(1))};
+    figure.skeleton->bones[1]->localPosition = {1.01f, 0.25f, 0};
+    addQuad({1.75f, 0, -1}, {.color = kRed});
+    addQuad({1, -0.5f, 1}, {.color = kBlue, .renderQueue = kTransparentQueue, .blended = true});
+
+    const Image frame = runtime->screenshot();
+    EXPECT_THAT(frame.pixel(140, 55), IsColor(kGreen));
+    EXPECT_THAT(frame.pixel(170, 40), IsColor(kRed));
+    EXPECT_THAT(frame.pixel(140, 70), IsColor(kBlue));
+    EXPECT_NEAR(frame.pixel(125, 20).g, 0.5f, 0.05f) << "an edge through the middle of a pixel";
+}
+
+TEST_F(Rendering, ARenderTextureWithAClearBackgroundLiesOverTheScreen) {
+    camera->clearColor = kBlue;
+    camera->cullingMask = 0;
+    Camera& filming = addCamera();
+    filming.targetTexture = Texture::renderTarget("Film", 100, 100);
+    filming.clearColor = Color(1, 1, 1, 0);
+    addQuad({-0.5f, 0.5f, 0}, {.color = Color(1, 0, 0, 0.5f), .blended = true});
+    sketch([&filming](Painter& painter) { painter.drawTexture({0, 0, 100, 100}, filming.targetTexture); });
+
+    const Image frame = runtime->screenshot();
+    EXPECT_THAT(frame.pixel(25, 25), IsColor(Color(0.5f, 0, 0.5f, 1)));
+    EXPECT_THAT(frame.pixel(25, 75), IsColor(kBlue));
+}
+
+TEST_F(Rendering, ASubmittedMeshLastsUntilTheNextTick) {
+    submitMesh({.mesh = unitQuad(), .material = makeMaterial({}), .color = kRed, .camera = camera});
+    EXPECT_THAT(runtime->screenshot().pixel(100, 50), IsColor(kRed));
+    tick();
+    EXPECT_THAT(runtime->screenshot().pixel(100, 50), IsColor(kBlack));
+}
+
+TEST_F(Rendering, ACameraTurnedRoundHasLargerXOnTheLeft) {
+    camera->orthographic = false;
+    camera->fieldOfView = 90;
+    camera->object().setPosition({0, 0, 10});
+    camera->object().setEulerAngles({0, 180, 0});
+
+    EXPECT_LT(glm::distance(camera->worldToScreen({5, 5, 0}), Vec3(75, 75, 10)), 0.01f);
+    EXPECT_LT(glm::distance(camera->screenToWorld({75, 75, 10}), Vec3(5, 5, 0)), 0.01f);
+}
+
+TEST_F(Rendering, TextIsMeasuredWithKerningMarkupAndWrapping) {
+    const TextStyle style{.font = loadFont("Inter-Regular", 100), .richText = true, .wordWrap = true};
+    const auto width = [&style](std::string_view text) { return measureText(text, style).x; };
+
+    EXPECT_LT(width("AV"), width("A") + width("V") - 4);
+    EXPECT_EQ(width("<color=#ff0000>ace</color>"), width("ace"));
+    EXPECT_GT(width("<b>ace</b>"), width("ace"));
+    EXPECT_GT(width("<q>ace"), width("<ace")) << "an unknown tag is text";
+    EXPECT_EQ(width("é"), width("e"));
+    EXPECT_EQ(measureText("game set match", style, width("game set")), measureText("game set\nmatch", style));
+}
+
+TEST_F(Rendering, MissingAndDamagedAssetsAreLoggedAndDrawNothing) {
+    const TemporaryFolder assets;
+    files::setFolders(dataFolder.path(), assets.path());
+    MeshData stray = unitQuad()->data();
+    writeMesh(stray, assets.path() / "cut.mesh");
+    std::filesystem::resize_file(assets.path() / "cut.mesh", 100);
+    stray.indices.back() = 4;
+    writeMesh(stray, assets.path() / "stray.mesh");
+    writePng(Image(64, 64, kRed), assets.path() / "cut.png");
+    std::filesystem::resize_file(assets.path() / "cut.png", 60);
+
+    for (const char* path : {"missing", "cut", "stray"}) {
+        EXPECT_EQ(loadMesh(path), nullptr) << path;
+    }
+    EXPECT_EQ(loadTexture("missing"), nullptr);
+    sketch([cut = loadTexture("cut")](Painter& painter) {
+        painter.drawTexture({0, 0, kWidth, kHeight}, cut);
+        painter.drawLabel({0, 0, kWidth, kHeight}, "Fault", {.font = loadFont("Missing", 80)});
+    });
+    addQuad({0, 0, 0}, {.shader = std::make_shared<Shader>(Shader{"Broken", "void main() {"})});
+    runtime->draw();
+
+    EXPECT_THAT(runtime->screenshot().pixel(100, 50), IsColor(kBlack));
+    EXPECT_EQ(log.errors.size(), 7u) << "one line for each, however many frames are drawn";
+}
+
+}  // namespace
+}  // namespace tennis
