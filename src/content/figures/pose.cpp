@@ -14,7 +14,8 @@ using enum Bone;
 
 constexpr Vec3 kUp{0, 1, 0};
 constexpr Vec3 kForward{0, 0, 1};
-constexpr float kSecondGrip = 0.1f;  // metres up the shaft from the right hand
+constexpr float kSecondGrip = 0.1f;      // metres up the shaft from the right hand
+constexpr float kGripStiffness = 0.45f;  // how much a hand prefers to keep its palm behind the strings
 
 Vec3 across(Vec3 vector, Vec3 unitAxis) {
     return vector - unitAxis * glm::dot(vector, unitAxis);
@@ -25,10 +26,6 @@ Quat frameOf(Vec3 along, Vec3 towards) {
     const Vec3 x = glm::normalize(along);
     const Vec3 y = glm::normalize(across(towards, x));
     return glm::quat_cast(glm::mat3(x, y, glm::cross(x, y)));
-}
-
-Quat shortestTurn(Vec3 unitFrom, Vec3 unitTo) {
-    return glm::normalize(Quat(1 + glm::dot(unitFrom, unitTo), glm::cross(unitFrom, unitTo)));
 }
 
 // One side of the body.
@@ -130,28 +127,43 @@ private:
         rotation(side.of(RightHand)) = hand;
     }
 
+    // A hand on the handle with its palm towards `palm`.
+    Quat handOnShaft(Side side, Vec3 shaft, Vec3 palm) const {
+        return frameOf(shaft, palm) * glm::conjugate(frameOf(side.of(rig_.shaftDirection), side.of(rig_.palmNormal)));
+    }
+
+    Vec3 wristBehind(Side side, Vec3 grip, Quat hand) const {
+        return grip + hand * side.of(rig_.joints[RightHand] - rig_.joints[Racket]);
+    }
+
+    // Players change their grip from stroke to stroke: the hand slides round the handle until the wrist is straight.
+    Quat easiestGrip(Side side, Vec3 grip, Vec3 shaft, Vec3 palm, Vec3 elbow) {
+        solveArm(side, wristBehind(side, grip, handOnShaft(side, shaft, palm)), elbow);
+        const Vec3 forearm = glm::normalize(grip - position(side.of(RightForearm)));
+        return handOnShaft(side, shaft, glm::cross(forearm, shaft) * side.sign + palm * kGripStiffness);
+    }
+
     void solveRacketArm() {
         const RacketPose& racket = pose_.racket;
-        const Quat hand =
-            frameOf(racket.shaft, racket.face) * glm::conjugate(frameOf(rig_.shaftDirection, rig_.palmNormal));
-        solveArm(kRight, racket.head - hand * (rig_.racketHead() - rig_.joints[RightHand]), racket.elbow);
+        const Vec3 shaft = glm::normalize(racket.shaft);
+        const Vec3 grip = racket.head - shaft * kRacketReach;
+        const Quat hand = easiestGrip(kRight, grip, shaft, glm::normalize(racket.face), racket.elbow);
+        solveArm(kRight, wristBehind(kRight, grip, hand), racket.elbow);
         turnHand(kRight, hand);
         attach(Racket);
-        rotation(Racket) = hand;
+        rotation(Racket) = handOnShaft(kRight, shaft, racket.face);
     }
 
     void solveFreeArm() {
         const FreeArmPose& arm = pose_.freeArm;
         const float hold = std::clamp(arm.onRacket, 0.f, 1.f);
         const Vec3 shaft = rotation(Racket) * rig_.shaftDirection;
-        const Quat holding = frameOf(shaft, rotation(Racket) * -rig_.palmNormal) *
-                             glm::conjugate(frameOf(kLeft.of(rig_.shaftDirection), kLeft.of(rig_.palmNormal)));
-        const Vec3 gripToWrist = holding * kLeft.of(rig_.joints[RightHand] - rig_.joints[Racket]);
-        solveArm(kLeft, glm::mix(arm.wrist, position(Racket) + shaft * kSecondGrip + gripToWrist, hold), arm.elbow);
+        const Vec3 grip = position(Racket) + shaft * kSecondGrip;
+        const Quat holding = easiestGrip(kLeft, grip, shaft, rotation(Racket) * -rig_.palmNormal, arm.elbow);
+        solveArm(kLeft, glm::mix(arm.wrist, wristBehind(kLeft, grip, holding), hold), arm.elbow);
 
-        const Vec3 forearm = kLeft.of(rig_.armDirection);
-        const Quat supine = glm::angleAxis(glm::radians(-85 * arm.palmUp), forearm);
-        turnHand(kLeft, blendRotations(rotation(LeftForearm) * supine, holding, hold));
+        const Quat supine = glm::angleAxis(glm::radians(85 * arm.palmUp), kLeft.of(rig_.armDirection));
+        turnHand(kLeft, blendRotations(rotation(LeftForearm) * supine, holding, hold * hold));
     }
 
     // Hair keeps hanging downwards when the head nods or tilts.
@@ -178,6 +190,10 @@ private:
 };
 
 }  // namespace
+
+Quat shortestTurn(Vec3 unitFrom, Vec3 unitTo) {
+    return glm::normalize(Quat(1 + glm::dot(unitFrom, unitTo), glm::cross(unitFrom, unitTo)));
+}
 
 Quat SolvedPose::localRotation(Bone bone) const {
     return bone == Pelvis ? rotations[bone] : glm::conjugate(rotations[parentOf(bone)]) * rotations[bone];

@@ -22,7 +22,7 @@ struct FreeArmPose {
     Vec3 wrist;
     Vec3 elbow;          // the way the left elbow points
     float onRacket = 0;  // at 1 the hand leaves `wrist` and holds the racket above the right hand
-    float palmUp = 0;    // at 1 the palm is turned to the sky, as under a ball
+    float palmUp = 0;    // at 1 the palm is turned to the sky, at -1 to the ground
 };
 
 // A figure's attitude, told by where its ends are. Everything is in the figure's space; turns are Euler degrees.
@@ -46,6 +46,8 @@ struct SolvedPose {
     Quat localRotation(Bone bone) const;
     Vec3 carry(const Rig& rig, Bone bone, Vec3 restPoint) const;
 };
+
+Quat shortestTurn(Vec3 unitFrom, Vec3 unitTo);
 
 // A limb that cannot reach its target points at it.
 SolvedPose solvePose(const Rig& rig, const Pose& pose);
