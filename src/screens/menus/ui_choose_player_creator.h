@@ -1,0 +1,23 @@
+#pragma once
+
+#include "screens/menus/screen_creator.h"
+#include "screens/menus/ui_choose_player.h"
+
+namespace tennis {
+
+class UI_Choose_Player_Creator : public CurtainCreator {
+public:
+    Handle<UI_WorldTour> uiWorldTour;
+    Handle<UI_Select_Player_Creator> uiSelectPlayer;
+
+    void Show(UI_ChoosePlayer::WhichCall currentCall);
+    void SetButtonEnable(int enable) override;
+
+private:
+    bool screenExists() const override;
+    void showScreen() override;
+
+    UI_ChoosePlayer::WhichCall caller_ = UI_ChoosePlayer::WhichCall::QuickPlay;
+};
+
+}  // namespace tennis

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "screens/menus/screen_creator.h"
+
+namespace tennis {
+
+class UI_BuyCoin_Creator;
+class UI_Ranking;
+class UI_Store_Creator;
+class UI_WorldTour;
+
+// Makes the list of tournaments, and keeps the banner advert up for as long as the list is seen.
+class UI_Set_Creator : public CurtainCreator {
+public:
+    static constexpr std::string_view BannerAdId = "overlay_banner";
+    static constexpr Vec4 BannerDefaultAnchor{0, 0.888f, 0.28117188f, 1};
+    static constexpr Vec4 BannerAnchor{0.1f, 0.738f, 0.38117188f, 0.85f};
+
+    Handle<UI_WorldTour> uiWorldTour;
+    Handle<UI_Ranking> uiRanking;
+    Handle<UI_Store_Creator> uiStoreCreator;
+    Handle<UI_BuyCoin_Creator> uiBuyCoin;
+
+    void Show();
+    void SetButtonEnable(int enable) override;
+
+    void onUpdate() override;
+    void onDisable() override;
+
+private:
+    bool screenExists() const override;
+    void showScreen() override;
+
+    bool _bannerWanted = false;
+};
+
+}  // namespace tennis
