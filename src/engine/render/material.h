@@ -20,6 +20,9 @@ namespace tennis {
 struct Shader {
     std::string name;
     std::string fragmentSource;
+    // Optionally `void displace()`, which may change a vertex's worldPosition, uv and vertexColor. It can read model,
+    // eyePosition, params and time. Culling still goes by the mesh's own bounds.
+    std::string vertexSource;
     bool sprite = false;  // blended and two-sided, whatever the material says
 };
 
@@ -31,7 +34,7 @@ ShaderPtr findShader(std::string_view name);
 
 inline constexpr int kOpaqueQueue = 2000;
 inline constexpr int kShadowQueue = 2400;  // whatever is painted on the ground belongs before this
-inline constexpr int kFigureQueue = 2500;  // the opaque parts of anything that has a skeleton
+inline constexpr int kFigureQueue = 2500;  // the opaque parts of every Figure
 inline constexpr int kTransparentQueue = 3000;
 
 struct Material {

@@ -18,8 +18,11 @@ public:
     MaterialPtr material;
 };
 
+// Marks the meshes below its object as one small, detailed thing, whose edges are smoothed even without a GPU.
+class Figure : public Component {};
+
 // The bones of one figure, shared by all of its skinned parts.
-class Skeleton : public Component {
+class Skeleton : public Figure {
 public:
     std::vector<Handle<Object>> bones;
     std::vector<Mat4> inverseBindPose;  // from the mesh's space into each bone's

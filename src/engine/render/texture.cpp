@@ -29,7 +29,9 @@ TexturePtr openTexture(std::string_view path) {
 }  // namespace
 
 Texture::Texture(std::string name, int width, int height, Source source)
-    : name_(std::move(name)), width_(width), height_(height), source_(std::move(source)) {}
+    : name_(std::move(name)), width_(width), height_(height), source_(std::move(source)) {
+    mipmapped = !isRenderTarget();
+}
 
 TexturePtr Texture::fromImage(std::string name, Image image) {
     const glm::ivec2 size(image.width, image.height);

@@ -29,6 +29,7 @@ public:
     Image pixels() const;
 
     bool repeats = false;
+    bool mipmapped = true;  // a picture that is never shrunk much is cheaper to draw without
 
 private:
     std::string name_;

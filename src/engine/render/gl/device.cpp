@@ -29,7 +29,7 @@ GpuTexture& Device::texture(const TexturePtr& texture) {
 
 void Device::bind(const TexturePtr& picture, int unit, GpuTexture::Filter filter) {
     if (!picture) return texture(whiteTexture()).bind(unit, GpuTexture::Filter::Nearest);
-    texture(picture).bind(unit, picture->isRenderTarget() ? GpuTexture::Filter::Linear : filter, picture->repeats);
+    texture(picture).bind(unit, picture->mipmapped ? filter : GpuTexture::Filter::Linear, picture->repeats);
 }
 
 Surface& Device::surface(const TexturePtr& target) {

@@ -14,13 +14,19 @@ layout(location = 3) in vec4 inColor;
 uniform mat4 viewProjection, model;
 out vec3 worldPosition, worldNormal;
 out vec4 uv, vertexColor;
+uniform vec4 params[4];
+uniform vec3 eyePosition;
+uniform float time;
+void displace();
 void main() {
     worldPosition = (model * vec4(inPosition, 1.0)).xyz;
     worldNormal = mat3(model) * inNormal;
     uv = inUv;
     vertexColor = inColor;
+    displace();
     gl_Position = viewProjection * vec4(worldPosition, 1.0);
-})";
+}
+)";
 
 // Squaring stands in for the display's gamma, and a rational curve for the highlight's power: both are far cheaper
 // than pow() without a GPU.
@@ -78,7 +84,8 @@ std::string attachStage(GLuint program, GLenum stage, const std::string& source)
 }  // namespace
 
 Program::Program(const Shader& shader) : name_(glCreateProgram()) {
-    std::string complaints = attachStage(name_, GL_VERTEX_SHADER, kVertexStage);
+    const std::string displace = shader.vertexSource.empty() ? "void displace() {}" : shader.vertexSource;
+    std::string complaints = attachStage(name_, GL_VERTEX_SHADER, kVertexStage + displace);
     complaints += attachStage(name_, GL_FRAGMENT_SHADER, kFragmentPrelude + shader.fragmentSource);
     glLinkProgram(name_);
     GLint linked = GL_FALSE;

@@ -92,7 +92,7 @@ void DrawList::addMesh(const MeshRenderer& renderer, const Lighting& lighting) {
     DrawItem item = itemOf(renderer.mesh, *renderer.material, lighting);
     place(item, renderer);
     if (!item.isBlended()) {
-        item.figure = renderer.skeleton ? renderer.skeleton.get() : renderer.object().getInParents<Skeleton>();
+        item.figure = renderer.skeleton ? renderer.skeleton.get() : renderer.object().getInParents<Figure>();
     }
     if (item.figure) item.queue = kFigureQueue;
     add(std::move(item));

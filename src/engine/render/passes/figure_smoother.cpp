@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kOversampling = 2;
 constexpr int kLargestPatchArea = 560 * 720;  // pixels of the view
-constexpr std::size_t kMostFigures = 4;
+constexpr std::size_t kMostFigures = 8;
 constexpr int kSurfaceSizeStep = 128;
 
 // One bilinear sample between four texels is their mean. The depth is the nearest of the four.
@@ -45,7 +45,7 @@ void FigureSmoother::prepare(const DrawList& list, glm::ivec2 viewSize) {
     laid_ = false;
     if (!device_.isSoftware()) return;
 
-    std::map<const Skeleton*, Bounds> extents;
+    std::map<const Figure*, Bounds> extents;
     for (const DrawItem& item : list.items()) {
         if (!item.figure) continue;
         Bounds& extent = extents.try_emplace(item.figure, kNoBounds).first->second;
@@ -73,7 +73,7 @@ Surface& FigureSmoother::surfaceFor(std::size_t index, glm::ivec2 size) {
     return surfaces_.try_emplace(index, wanted, false).first->second;
 }
 
-void FigureSmoother::drawAside(const DrawList& list, const Skeleton* figure, const Patch& patch) {
+void FigureSmoother::drawAside(const DrawList& list, const Figure* figure, const Patch& patch) {
     glBindFramebuffer(GL_FRAMEBUFFER, patch.surface->framebuffer());
     glViewport(0, 0, patch.size.x * kOversampling, patch.size.y * kOversampling);
     glDepthMask(GL_TRUE);

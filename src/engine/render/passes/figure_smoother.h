@@ -16,7 +16,7 @@ public:
 
     // Leaves another framebuffer bound. A figure that fills much of the view is left to be drawn directly.
     void prepare(const DrawList& list, glm::ivec2 viewSize);
-    bool has(const Skeleton* figure) const { return patches_.contains(figure); }
+    bool has(const Figure* figure) const { return patches_.contains(figure); }
     void layIntoScene();  // only the first call after prepare draws
 
 private:
@@ -27,11 +27,11 @@ private:
     };
 
     Surface& surfaceFor(std::size_t index, glm::ivec2 size);
-    void drawAside(const DrawList& list, const Skeleton* figure, const Patch& patch);
+    void drawAside(const DrawList& list, const Figure* figure, const Patch& patch);
 
     Device& device_;
     ItemDrawer& drawer_;
-    std::map<const Skeleton*, Patch> patches_;
+    std::map<const Figure*, Patch> patches_;
     std::map<std::size_t, Surface> surfaces_;
     Vec2 viewSize_{1};
     bool laid_ = false;
