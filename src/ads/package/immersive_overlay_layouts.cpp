@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/package/immersive_overlay_mgr.h"
+#include "ads/package/nearly_equal.h"
 #include "engine/base/log.h"
 #include "engine/canvas/layout_rect.h"
 
