@@ -23,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 volatile std::sig_atomic_t quitRequested = 0;
+ApplicationInfo application;
 
 fs::path findAssets(const fs::path& chosen) {
     const fs::path folder = chosen.empty() ? files::programFolder() / "assets" : chosen;
@@ -35,6 +36,7 @@ fs::path findAssets(const fs::path& chosen) {
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
+    application = options.application;
     files::setFolders(options.dataFolder, findAssets(options.assetFolder));
     if (!options.dataFolder.empty()) {
         // A folder that cannot be made is reported by the first write to it.
@@ -131,6 +133,10 @@ void Runtime::setFocused(bool focused) {
 void Runtime::announceFocus() {
     const bool focused = windowFocused_ && hostGaveFocus_;
     if (std::exchange(focused_, focused) != focused) World::get().announce(&Component::onApplicationFocus, focused);
+}
+
+const ApplicationInfo& applicationInfo() {
+    return application;
 }
 
 void requestQuit() {

@@ -19,6 +19,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+struct ApplicationInfo {
+    std::string title;
+    std::string id;  // the package name
+    std::string version;
+};
+
 struct RuntimeOptions {
     enum class Output {
         Window,     // a real window and the audio device
@@ -26,7 +32,7 @@ struct RuntimeOptions {
     };
 
     Output output = Output::Offscreen;
-    std::string title;
+    ApplicationInfo application;
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
@@ -75,6 +81,8 @@ private:
     bool hostGaveFocus_ = true;
     bool focused_ = true;
 };
+
+const ApplicationInfo& applicationInfo();
 
 // Asks for the run to end after the current tick.
 void requestQuit();

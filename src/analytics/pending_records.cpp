@@ -1,0 +1,108 @@
+#include "analytics/pending_records.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+
+namespace tennis {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kUsualLineLength = 256;
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\v\f";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+// The parser would take a zero byte for the end of the text.
+bool isValidJson(std::string_view line) {
+    return line.find('\0') == std::string_view::npos && nlohmann::json::accept(line);
+}
+
+}  // namespace
+
+void PendingRecords::load(std::filesystem::path file) {
+    lines_.clear();
+    const bool exists = std::filesystem::exists(file);
+    const auto text = exists ? files::read(file) : std::string();
+    if (!text) {
+        // What cannot be read may still be someone's records, so it is never written over.
+        const auto aside = files::moveAside(file);
+        if (aside) _pendingFilePath = file;
+        throw std::runtime_error(fmt::format("{} cannot be read and was {}", file.string(),
+                                             aside ? "moved to " + aside->string() : "left alone"));
+    }
+
+    const std::size_t damagedLines = takeLines(*text);
+    if (damagedLines > 0) {
+        const auto aside = files::moveAside(file);
+        logWarning("[AppAnalyticsCollector] dropped {} pending lines that are not valid JSON; the file is kept as {}",
+                   damagedLines, aside.value_or(file).string());
+        if (!aside) return;
+    }
+    _pendingFilePath = std::move(file);
+    if (trimToLimit() || damagedLines > 0) rewriteFile();
+}
+
+// Answers how many lines were dropped. One that is not JSON would hold up every batch that it is part of.
+std::size_t PendingRecords::takeLines(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    std::size_t dropped = 0;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = trimmed(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (isValidJson(line)) {
+            lines_.emplace_back(line);
+        } else if (!line.empty()) {
+            ++dropped;
+        }
+    }
+    return dropped;
+}
+
+void PendingRecords::append(std::string line) {
+    lines_.push_back(std::move(line));
+    trimToLimit();
+    rewriteFile();
+}
+
+std::vector<std::string> PendingRecords::beginBatch(std::size_t maxCount) {
+    batchLinesLeft_ = std::min(maxCount, size());
+    return {lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(batchLinesLeft_)};
+}
+
+void PendingRecords::acknowledgeBatch() {
+    lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(std::exchange(batchLinesLeft_, 0)));
+    rewriteFile();
+}
+
+bool PendingRecords::trimToLimit() {
+    const std::size_t excess = size() - std::min(size(), MaxPending);
+    lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(excess));
+    batchLinesLeft_ -= std::min(batchLinesLeft_, excess);
+    return excess > 0;
+}
+
+void PendingRecords::rewriteFile() {
+    const std::scoped_lock lock(FileLock);
+    if (_pendingFilePath.empty()) return;
+    if (empty()) {
+        std::filesystem::remove(_pendingFilePath);
+        return;
+    }
+    std::string text(kByteOrderMark);
+    text.reserve(size() * kUsualLineLength);
+    for (const std::string& line : lines_) {
+        text.append(line).push_back('\n');
+    }
+    files::replace(_pendingFilePath, text);
+}
+
+}  // namespace tennis

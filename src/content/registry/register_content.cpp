@@ -1,0 +1,8 @@
+#include "content/registry/register_content.h"
+
+namespace tennis {
+
+void registerContent() {
+}
+
+}  // namespace tennis
