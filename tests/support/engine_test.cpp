@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,6 +51,13 @@ void inNewProcess(const std::function<void()>& body) {
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_EQ(status, 0) << "the launch in a new process failed";
+}
+
+// Dropping the capabilities instead of the user keeps the build folder readable, wherever it is.
+void giveUpRoot() {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+    ASSERT_EQ(syscall(SYS_capset, &header, none), 0);
 }
 
 void EngineTest::launch(int width, int height) {

@@ -47,6 +47,9 @@ private:
 // The calling process must not have started the engine.
 void inNewProcess(const std::function<void()>& body);
 
+// Lets file permissions bind this process, which they do not while it is root's.
+void giveUpRoot();
+
 // The engine with an empty scene and a data folder of its own. A test calls launch() first.
 class EngineTest : public ::testing::Test {
 protected:

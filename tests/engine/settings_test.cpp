@@ -1,0 +1,174 @@
+#include "engine/storage/settings.h"
+
+#include <csignal>
+#include <thread>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/files.h"
+#include "support/engine_test.h"
+
+namespace tennis {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SettingsTest : public EngineTest {
+protected:
+    void saveManyValues() {
+        inNewProcess([this] {
+            launch();
+            for (int i = 0; i < 1000; ++i) {
+                settings::setInt(fmt::format("key{}", i), i);
+            }
+            shutDown();
+        });
+    }
+
+    // Starts a process that moves coins between two keys until it is killed.
+    pid_t startEndlessWriter() {
+        int ready[2];
+        EXPECT_EQ(pipe(ready), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            launch();
+            for (int round = 0;; ++round) {
+                settings::setInt("left", settings::getInt("left") - 1);
+                settings::setInt("right", settings::getInt("right") + 1);
+                round % 2 ? tick() : settings::flush();
+                if (round == 0) close(ready[1]);
+            }
+        }
+        close(ready[1]);
+        char nothing = 0;
+        EXPECT_EQ(read(ready[0], &nothing, 1), 0);
+        close(ready[0]);
+        return writer;
+    }
+
+    fs::path file = dataFolder.path() / "settings.db";
+};
+
+TEST_F(SettingsTest, TheEndOfATickAndAPauseCommitWithoutAFlush) {
+    struct Saver : Component {
+        void onApplicationPause(bool) override { settings::setInt("paused", 1); }
+    };
+    inNewProcess([this] {
+        launch();
+        settings::setInt("it's \"odd\"; --", -7);
+        settings::setFloat("speed", 0.1f);
+        settings::setString("name", "Zoë");
+        settings::setInt("removed", 1);
+        tick();
+        settings::remove("removed");
+        createObject("saver").add<Saver>();
+        runtime->setPaused(true);
+        settings::setInt("too late", 1);
+    });
+    launch();
+    EXPECT_EQ(settings::getInt("it's \"odd\"; --"), -7);
+    EXPECT_EQ(settings::getFloat("speed"), 0.1f);
+    EXPECT_EQ(settings::getString("name"), "Zoë");
+    EXPECT_EQ(settings::getInt("name", 5), 5);
+    EXPECT_TRUE(settings::has("paused"));
+    EXPECT_FALSE(settings::has("removed") || settings::has("too late"));
+}
+
+TEST_F(SettingsTest, ATransactionHoldsFlushesBackUntilItEnds) {
+    inNewProcess([this] {
+        launch();
+        {
+            const settings::Transaction whole;
+            settings::setInt("paid", 1);
+            settings::flush();
+            settings::setInt("delivered", 1);
+        }
+        static const settings::Transaction stillOpenAtTheKill;
+        settings::setInt("paid", 2);
+        settings::flush();
+    });
+    launch();
+    EXPECT_EQ(settings::getInt("paid"), 1);
+    EXPECT_EQ(settings::getInt("delivered"), 1);
+}
+
+TEST_F(SettingsTest, AKillWhileWritingLeavesAWholeStoreAndASecondInstanceIsRefused) {
+    for (int kills = 1; kills <= 15; ++kills) {
+        const pid_t writer = startEndlessWriter();
+        EXPECT_THROW(launch(), StartupError);
+        std::this_thread::sleep_for(std::chrono::microseconds(700 * kills));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        inNewProcess([&] {
+            launch();
+            EXPECT_GE(settings::getInt("right"), kills);
+            EXPECT_EQ(settings::getInt("left"), -settings::getInt("right"));
+            EXPECT_THAT(log.errors, testing::IsEmpty());
+        });
+    }
+}
+
+TEST_F(SettingsTest, ADamagedFileIsMovedAsideUntouched) {
+    saveManyValues();
+    const std::string whole = *files::read(file);
+    const std::vector<std::pair<std::string, std::string>> damages{
+        {"settings.db.damaged", "this was never a database, but somebody may want it back"},
+        {"settings.db.damaged-2", whole.substr(0, whole.size() / 2)},
+        {"settings.db.damaged-3", whole.substr(0, 8192) + std::string(whole.size() - 8192, '\x5a')},
+    };
+    for (const auto& [asideName, contents] : damages) {
+        files::replace(file, contents);
+        inNewProcess([&] {
+            launch();
+            EXPECT_FALSE(settings::has("key1"));
+            settings::setInt("fresh", 1);
+            shutDown();
+            EXPECT_THAT(log.errors, ElementsAre(HasSubstr(asideName)));
+        });
+        EXPECT_EQ(files::read(dataFolder.path() / asideName), contents);
+    }
+}
+
+TEST_F(SettingsTest, AReadOnlyStoreIsReadAndLeftAsItIs) {
+    saveManyValues();
+    const auto before = files::read(file);
+    fs::permissions(file, fs::perms(0444));
+    fs::permissions(dataFolder.path(), fs::perms(0555));
+    inNewProcess([this] {
+        giveUpRoot();
+        launch();
+        EXPECT_EQ(settings::getInt("key7"), 7);
+        settings::setInt("key7", 8);
+        runFor(10);
+        EXPECT_EQ(settings::getInt("key7"), 8);
+        shutDown();
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot be saved")));
+    });
+    fs::permissions(dataFolder.path(), fs::perms::owner_all);
+    EXPECT_EQ(files::read(file), before);
+}
+
+TEST_F(SettingsTest, AWriteThatFailedOnAFullDiskIsTriedAgain) {
+    inNewProcess([this] {
+        launch();
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{.rlim_cur = 0, .rlim_max = usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        settings::setInt("coins", 5);
+        settings::flush();
+        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_EQ(log.errors.size(), 1u);
+        runFor(3);
+    });
+    launch();
+    EXPECT_EQ(settings::getInt("coins"), 5);
+}
+
+}  // namespace
+}  // namespace tennis
