@@ -1,5 +1,7 @@
 #include "drive/screen_view.h"
 
+#include "ads/package/immersive_overlay_mgr.h"
+#include "engine/canvas/canvas_button.h"
 #include "desktop/host/host_views.h"
 #include "engine/base/screen.h"
 #include "engine/render/camera.h"
@@ -63,6 +65,12 @@ void addGameButtons(std::vector<VisibleButton>& buttons) {
     }
 }
 
+void addCanvasButtons(std::vector<VisibleButton>& buttons) {
+    for (const CanvasButton* button : findComponents<CanvasButton>()) {
+        buttons.push_back({button->object().name, button->screenRect(), button->takesClicks()});
+    }
+}
+
 void coverWithHostSheet(std::vector<VisibleButton>& buttons) {
     const HostViews* views = findComponent<HostViews>();
     const HostSheet* sheet = views ? views->sheet() : nullptr;
@@ -80,6 +88,7 @@ void coverWithHostSheet(std::vector<VisibleButton>& buttons) {
 std::vector<VisibleButton> visibleButtons() {
     std::vector<VisibleButton> buttons;
     addGameButtons(buttons);
+    addCanvasButtons(buttons);
     coverWithHostSheet(buttons);
     return buttons;
 }
@@ -94,7 +103,13 @@ std::vector<VisibleText> visibleTexts() {
 }
 
 std::vector<std::string> showingAds() {
-    return {};
+    std::vector<std::string> names;
+    if (ImmersiveOverlayMgr* overlays = ImmersiveOverlayMgr::Instance()) {
+        for (const auto& slot : overlays->slots) {
+            if (overlays->IsShowing(slot.adName)) names.push_back(slot.adName);
+        }
+    }
+    return names;
 }
 
 }  // namespace tennis
