@@ -1,6 +1,7 @@
 #include "analytics/app_analytics_collector.h"
 
 #include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -145,7 +146,8 @@ void AppAnalyticsCollector::acknowledge() {
 }
 
 void AppAnalyticsCollector::retryLater(const std::string& problem, std::size_t batchSize) {
-    logWarning("[AppAnalyticsCollector] batch POST {} count={} retryAfter={}s", problem, batchSize, BatchRetryDelaySeconds);
+    logWarning("[AppAnalyticsCollector] batch POST {} count={} retryAfter={}s", problem, batchSize,
+               BatchRetryDelaySeconds);
     _lastFlushTime = clocks::realTime();
     _flushDelaySeconds = BatchRetryDelaySeconds;
     _retryAfterFailure = true;

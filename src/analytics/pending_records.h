@@ -30,7 +30,7 @@ private:
     void rewriteFile();
 
     std::deque<std::string> lines_;
-    std::size_t batchLinesLeft_ = 0;  // the limit may push some of a batch out while it is on its way
+    std::size_t batchLinesLeft_ = 0;         // the limit may push some of a batch out while it is on its way
     std::filesystem::path _pendingFilePath;  // empty while the file must be left alone
     std::mutex FileLock;
 };

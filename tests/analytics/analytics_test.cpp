@@ -88,7 +88,8 @@ TEST_F(CollectorTest, AShortBatchWaitsFiveSecondsOfRunningGameAndAFullOneDoesNot
     runFor(0.6);
     clocks::setTimeScale(0);
     tickUntil(*runtime, nothingIsPending);
-    EXPECT_THAT(server.acceptedBatches(), ElementsAre(testing::SizeIs(9), testing::SizeIs(10), testing::SizeIs(10), testing::SizeIs(5)));
+    EXPECT_THAT(server.acceptedBatches(),
+                ElementsAre(testing::SizeIs(9), testing::SizeIs(10), testing::SizeIs(10), testing::SizeIs(5)));
     EXPECT_EQ(numbersOf(server.acceptedEvents()), sequence(0, 34));
     EXPECT_FALSE(std::filesystem::exists(pendingFile));
 }
@@ -151,8 +152,13 @@ TEST_F(CollectorTest, UploadsGoOnWhenTheFileCannotBeRewritten) {
 }
 
 TEST_F(CollectorTest, OnlyAbsoluteWebAddressesAreUploadedTo) {
-    for (const auto& [url, usable] : {std::pair{"https://example.invalid/a", true}, {"http://127.0.0.1:9", true}, {"", false},
-                                      {"example.invalid/a", false}, {"file:///etc/passwd", false}, {"ftp://example.invalid", false}, {"https:///a", false}}) {
+    for (const auto& [url, usable] : {std::pair{"https://example.invalid/a", true},
+                                      {"http://127.0.0.1:9", true},
+                                      {"", false},
+                                      {"example.invalid/a", false},
+                                      {"file:///etc/passwd", false},
+                                      {"ftp://example.invalid", false},
+                                      {"https:///a", false}}) {
         Collector::Url = url;
         EXPECT_EQ(Collector::CanUpload(), usable) << url;
     }
@@ -163,18 +169,25 @@ TEST_F(CollectorTest, AFailureRecordFillsWhatIsAbsentAndCutsItsMessageBetweenCha
     launchWith(server);
     auto& analytics = createObject("analytics").add<ImmersiveAdAnalyticsCustom>();
     const std::string fits = std::string(510, 'a') + "é";
-    analytics.TrackLoadFailed({.adUnitId = "", .aspectLoadMode = ImmersiveAspectLoadMode::ListOrder, .requestedAspects = "1:1,6:5",
-                               .aspectAttemptIndex = 0, .aspectTotal = 3, .errorCode = 3, .errorMessage = fits + "🎾 and more"});
+    analytics.TrackLoadFailed({.adUnitId = "",
+                               .aspectLoadMode = ImmersiveAspectLoadMode::ListOrder,
+                               .requestedAspects = "1:1,6:5",
+                               .aspectAttemptIndex = 0,
+                               .aspectTotal = 3,
+                               .errorCode = 3,
+                               .errorMessage = fits + "🎾 and more"});
     analytics.uploadToCustom = false;
     analytics.TrackClicked({});
     tickUntil(*runtime, nothingIsPending);
 
     const auto events = server.acceptedEvents();
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_THAT(events[0].dump(),
-                testing::StartsWith(R"({"event_name":"immersive_ad_load_fail","ad_unit_id":"","ad_name":"unknown","aspect":"1:1",)"
-                                    R"("aspect_mode":"ListOrder","attempt":"1/3","error_code":3,"error_type":"no_fill","error_message":")" +
-                                    fits + R"(","loaded_aspect":"","event_id":")"));
+    EXPECT_THAT(
+        events[0].dump(),
+        testing::StartsWith(
+            R"({"event_name":"immersive_ad_load_fail","ad_unit_id":"","ad_name":"unknown","aspect":"1:1",)"
+            R"("aspect_mode":"ListOrder","attempt":"1/3","error_code":3,"error_type":"no_fill","error_message":")" +
+            fits + R"(","loaded_aspect":"","event_id":")"));
     EXPECT_EQ(events[0]["api_level"], "0");
     EXPECT_EQ(events[0]["country"], "XX");
 }
@@ -191,14 +204,16 @@ TEST_F(AdvertEventsTest, TheMainMenusAdvertReachesTheServerWithExactKeys) {
     std::vector<std::string> story;
     for (const Json& event : server.acceptedEvents()) {
         EXPECT_THAT(event["event_id"].get<std::string>(), MatchesRegex("[0-9a-f]{32}"));
-        if (event["ad_name"] == "overlay_ui") story.push_back(event["event_name"].get<std::string>() + ": " + keysOf(event));
+        if (event["ad_name"] == "overlay_ui")
+            story.push_back(event["event_name"].get<std::string>() + ": " + keysOf(event));
     }
     const std::string display = "event_name ad_unit_id ad_name aspect ";
     const std::string load = display + "aspect_mode attempt error_code error_type loaded_aspect ";
-    EXPECT_THAT(story, testing::IsSupersetOf({"immersive_ad_load_request: " + load + kCommonKeys,
-                                              "immersive_ad_load_success: " + load + kCommonKeys,
-                                              "immersive_ad_impression: " + display + kCommonKeys,
-                                              "immersive_ad_paid: " + display + "currency value_micros " + kCommonKeys}));
+    EXPECT_THAT(story,
+                testing::IsSupersetOf({"immersive_ad_load_request: " + load + kCommonKeys,
+                                       "immersive_ad_load_success: " + load + kCommonKeys,
+                                       "immersive_ad_impression: " + display + kCommonKeys,
+                                       "immersive_ad_paid: " + display + "currency value_micros " + kCommonKeys}));
 }
 
 }  // namespace

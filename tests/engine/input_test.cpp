@@ -19,7 +19,8 @@ protected:
         tick();
         std::string note;
         for (const Touch& touch : input::touches()) {
-            note += fmt::format("{}{} {}", note.empty() ? "" : ", ", kPhases[static_cast<int>(touch.phase)], touch.position.y);
+            note += fmt::format("{}{} {}", note.empty() ? "" : ", ", kPhases[static_cast<int>(touch.phase)],
+                                touch.position.y);
         }
         seen.push_back(note);
     }
@@ -30,7 +31,9 @@ protected:
         }
     }
 
-    static InputEvent touch(Kind kind, float y, int finger = 0) { return {.kind = kind, .finger = finger, .position = {0, y}}; }
+    static InputEvent touch(Kind kind, float y, int finger = 0) {
+        return {.kind = kind, .finger = finger, .position = {0, y}};
+    }
 
     std::vector<std::string> seen;
 };
@@ -49,8 +52,9 @@ TEST_F(InputTest, AFlickWithinOneSlowFrameKeepsItsTiming) {
 }
 
 TEST_F(InputTest, TouchesShorterThanATickShowEveryPhaseAndDoNotHoldUpOtherFingers) {
-    for (const InputEvent& event : {touch(Kind::TouchDown, 1), touch(Kind::TouchUp, 2), touch(Kind::TouchDown, 3),
-                                    touch(Kind::TouchUp, 3), touch(Kind::TouchDown, 9, 1), touch(Kind::TouchUp, 9, 1)}) {
+    for (const InputEvent& event :
+         {touch(Kind::TouchDown, 1), touch(Kind::TouchUp, 2), touch(Kind::TouchDown, 3), touch(Kind::TouchUp, 3),
+          touch(Kind::TouchDown, 9, 1), touch(Kind::TouchUp, 9, 1)}) {
         input::post(event);
     }
     tickAndNote(5);

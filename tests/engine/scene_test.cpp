@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/animation/clip_player.h"
 #include "engine/base/asset_cache.h"
 #include "engine/base/clock.h"
@@ -52,7 +54,9 @@ TEST_F(SceneTest, ATickRunsItsPhasesInOrder) {
     Object& object = createObject("subject");
     object.add<EveryPhase>();
     auto& clips = object.add<ClipPlayer>();
-    clips.add({.name = "a", .length = 1, .values = {{.curve = {{}}, .apply = [](Object&, float) { calls.push_back("clip"); }}}});
+    clips.add({.name = "a", .length = 1, .values = {{.curve = {{}}, .apply = [](Object&, float) {
+                                                         calls.push_back("clip");
+                                                     }}}});
     clips.play();
 
     tick();
@@ -126,7 +130,8 @@ TEST_F(SceneTest, ASceneLoadKeepsOnlyKeptObjectsAndTheAssetsStillInUse) {
     loadScene("second");
     EXPECT_EQ(activeSceneName(), "first");
     tick();
-    EXPECT_THAT(takeCalls(), ElementsAre("passing disable", "passing destroy", "one create", "one enable", "two create", "two enable"));
+    EXPECT_THAT(takeCalls(), ElementsAre("passing disable", "passing destroy", "one create", "one enable", "two create",
+                                         "two enable"));
     EXPECT_TRUE(findObject("kept"));
     EXPECT_EQ(clocks::timeScale(), 0.5f);
     EXPECT_EQ(AssetCacheBase::cachedAssetCount(), 1u);

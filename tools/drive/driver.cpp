@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 

@@ -1,9 +1,10 @@
 #include "drive/screen_view.h"
 
+#include "ads/package/immersive_ad_anchor.h"
 #include "ads/package/immersive_overlay_mgr.h"
-#include "engine/canvas/canvas_button.h"
 #include "desktop/host/host_views.h"
 #include "engine/base/screen.h"
+#include "engine/canvas/canvas_button.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/scene/scene.h"
@@ -108,6 +109,9 @@ std::vector<std::string> showingAds() {
         for (const auto& slot : overlays->slots) {
             if (overlays->IsShowing(slot.adName)) names.push_back(slot.adName);
         }
+    }
+    for (const ImmersiveAdAnchor* anchor : findComponents<ImmersiveAdAnchor>()) {
+        if (anchor->IsShowing()) names.push_back(anchor->adName);
     }
     return names;
 }

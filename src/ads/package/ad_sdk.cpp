@@ -40,8 +40,9 @@ std::string_view nameOf(AdValuePrecision precision) {
 }
 
 std::string logSuffix(const std::optional<AdValue>& value) {
-    return value ? fmt::format(" {} micros of {} ({})", value->valueMicros, value->currencyCode, nameOf(value->precision))
-                 : "";
+    return value
+               ? fmt::format(" {} micros of {} ({})", value->valueMicros, value->currencyCode, nameOf(value->precision))
+               : "";
 }
 
 std::optional<std::string> tryDestroy(DisplayAd& ad) {

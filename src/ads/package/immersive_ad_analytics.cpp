@@ -56,7 +56,8 @@ void ImmersiveAdAnalytics::TrackClicked(const ImmersiveAdEventInfo& info) {
 }
 
 void ImmersiveAdAnalytics::TrackPaid(const ImmersiveAdEventInfo& info, const std::optional<AdValue>& value) {
-    if (logToConsole) logEvent("ad_paid", info, fmt::format("aspect={} {}", info.aspect.value_or(""), valueText(value)));
+    if (logToConsole)
+        logEvent("ad_paid", info, fmt::format("aspect={} {}", info.aspect.value_or(""), valueText(value)));
 }
 
 Routine ImmersiveAdAnalytics::subscribeWhenPossible() {

@@ -4,9 +4,9 @@
 
 #include "ads/package/immersive_ad_inventory.h"
 #include "ads/package/immersive_in_game_ad_mgr.h"
+#include "ads/package/nearly_equal.h"
 #include "ads/package/varnel_ads.h"
 #include "engine/base/clock.h"
-#include "ads/package/nearly_equal.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers.h"

@@ -33,8 +33,8 @@ public:
     static constexpr int Count = 11;
     static constexpr std::array<AdAspect, Count> Presets{
         {{6, 5}, {1, 2}, {1, 1}, {32, 5}, {16, 5}, {364, 45}, {4, 5}, {97, 25}, {19, 10}, {39, 5}, {32, 10}}};
-    static constexpr std::array<std::string_view, Count> DisplayNames{
-        "6:5", "1:2", "1:1", "32:5", "16:5", "364:45", "4:5", "97:25", "19:10", "39:5", "32:10"};
+    static constexpr std::array<std::string_view, Count> DisplayNames{"6:5", "1:2",   "1:1",   "32:5", "16:5", "364:45",
+                                                                      "4:5", "97:25", "19:10", "39:5", "32:10"};
 
     static AdAspect GetSize(int index);
     static AdAspect GetSize(Preset preset) { return GetSize(static_cast<int>(preset)); }

@@ -142,7 +142,8 @@ Object& ImmersiveAdInventory::ParkRootFor(const ImmersiveAdConfig& cfg) {
 }
 
 ImmersiveAdInventory::AdRuntime* ImmersiveAdInventory::find(std::string_view adName) {
-    const auto found = std::ranges::find_if(_runtimes, [=](const auto& entry) { return entry.Config.adName == adName; });
+    const auto found =
+        std::ranges::find_if(_runtimes, [=](const auto& entry) { return entry.Config.adName == adName; });
     return found == _runtimes.end() ? nullptr : &*found;
 }
 

@@ -18,8 +18,9 @@ constexpr int kMostDoublings = 64;
 
 std::vector<AdAspect> aspectOrder(const ImmersiveAdConfig& config) {
     const bool byScreen = config.aspectLoadMode == ImmersiveAspectLoadMode::ScreenPriority;
-    return Ratios::ToApiList(byScreen ? Ratios::OrderByScreenProximity(config.aspectRatios, Ratios::CurrentScreenAspect())
-                                      : config.aspectRatios);
+    return Ratios::ToApiList(byScreen
+                                 ? Ratios::OrderByScreenProximity(config.aspectRatios, Ratios::CurrentScreenAspect())
+                                 : config.aspectRatios);
 }
 
 // As "16:5 (2/3)".

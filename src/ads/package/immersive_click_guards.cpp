@@ -49,8 +49,8 @@ void ImmersiveWorldClickGuard::RemoveIgnoreUi(Object* element) {
 }
 
 bool ImmersiveWorldClickGuard::allowsClick(const Object* topElement) const {
-    return !topElement ||
-           std::ranges::any_of(ignoreUi, [=](const auto& ignored) { return ignored && topElement->isInside(*ignored); });
+    return !topElement || std::ranges::any_of(
+                              ignoreUi, [=](const auto& ignored) { return ignored && topElement->isInside(*ignored); });
 }
 
 }  // namespace tennis

@@ -108,7 +108,9 @@ void ImmersiveInGameAdMgr::SetMeasureCamera(Camera* camera) {
     measureCamera = camera;
     const std::string& name = camera->object().name;
     if (!initialized_) {
-        logWarning("[ImmersiveAdMgr] SetMeasureCamera：Immersive 尚未初始化，已记录相机={}，初始化后需再次调用才会生效。", name);
+        logWarning(
+            "[ImmersiveAdMgr] SetMeasureCamera：Immersive 尚未初始化，已记录相机={}，初始化后需再次调用才会生效。",
+            name);
         return;
     }
     AdSdk::current().setMeasureCamera(*camera);

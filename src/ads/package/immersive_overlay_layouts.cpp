@@ -64,8 +64,9 @@ bool FittedOverlayLayout::fit(bool firstShow) {
 
     const Vec2 unscaled{adSize.x, adSize.x / aspect};
     const float scale = std::min(area->size.x / unscaled.x, area->size.y / unscaled.y);
-    const bool applied = firstShow ? overlays.Show(adName, {.scale = scale, .anchoredPosition = Vec3(0, area->offsetY, 0)})
-                                   : overlays.TrySetShowingScale(adName, scale);
+    const bool applied = firstShow
+                             ? overlays.Show(adName, {.scale = scale, .anchoredPosition = Vec3(0, area->offsetY, 0)})
+                             : overlays.TrySetShowingScale(adName, scale);
     if (!applied) return refuse(firstShow ? "Show 失败" : "Relayout 失败");
     _appliedAspect = aspect;
     lastFit_ = {.displaySize = unscaled * scale, .hostSize = host->size(), .offsetY = area->offsetY};

@@ -36,7 +36,8 @@ protected:
         float offsetY = 0;
     };
 
-    FittedOverlayLayout(std::string_view logTag, std::string overlayName) : adName(std::move(overlayName)), logTag_(logTag) {}
+    FittedOverlayLayout(std::string_view logTag, std::string overlayName)
+        : adName(std::move(overlayName)), logTag_(logTag) {}
 
     virtual std::optional<FreeArea> freeArea(Vec2 hostSize) const = 0;
     void warn(std::string_view text) const;
@@ -58,7 +59,8 @@ private:
 // Leaves room for a close button beside or above the advert.
 class ImmersiveInterstitialOverlayLayout : public FittedOverlayLayout {
 public:
-    ImmersiveInterstitialOverlayLayout() : FittedOverlayLayout("ImmersiveInterstitialOverlayLayout", "overlay_interstitial") {}
+    ImmersiveInterstitialOverlayLayout()
+        : FittedOverlayLayout("ImmersiveInterstitialOverlayLayout", "overlay_interstitial") {}
 
     float closeMarginHorizontal = 80;
     float closeMarginVertical = 80;

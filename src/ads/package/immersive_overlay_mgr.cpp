@@ -139,7 +139,8 @@ std::optional<float> ImmersiveOverlayMgr::TryGetAdAspectRatio(std::string_view a
 }
 
 LayoutRect* ImmersiveOverlayMgr::firstHostOf(std::string_view adName) const {
-    const auto found = std::ranges::find_if(slots, [=](const auto& slot) { return slot.host && slot.adName == adName; });
+    const auto found =
+        std::ranges::find_if(slots, [=](const auto& slot) { return slot.host && slot.adName == adName; });
     return found == slots.end() ? nullptr : found->host.get();
 }
 

@@ -25,8 +25,8 @@ void ImmersiveAdDistanceTrigger::onUpdate() {
     const bool outOfRange = !heightOk || distance >= hideDistance;
 
     const bool show = inRange && (continuousCheck ? !anchor->IsShowing() : !_insideRange);
-    const bool hide = continuousCheck ? outOfRange && anchor->IsShowing() && !object().children().empty()
-                                      : !inRange && _insideRange;
+    const bool hide =
+        continuousCheck ? outOfRange && anchor->IsShowing() && !object().children().empty() : !inRange && _insideRange;
     if (show) {
         _insideRange = true;
         tryToShow();

@@ -107,7 +107,8 @@ void ImmersiveInterstitialPanelUGUI::alignCloseButton() {
     const Vec2 gap = landscape ? Vec2(closeLandscapeGap, 0) : Vec2(closeRightOffset, std::max(closePortraitGap, 0.0f));
     const Vec2 position = adCorner + gap + Vec2(0, closeTopOffset);
 
-    if (auto* rect = closeButton ? closeButton->object().get<LayoutRect>() : nullptr) rect->pin(kCentre, pivot, position);
+    if (auto* rect = closeButton ? closeButton->object().get<LayoutRect>() : nullptr)
+        rect->pin(kCentre, pivot, position);
     if (countdownLabel) alignCountdown(pivot, position);
     logInfo("[ImmersiveInterstitialPanelUGUI] AlignClose landscape={} adTop={} adRight={} pos=({:.2f}, {:.2f})",
             trueOrFalse(landscape), adCorner.y, adCorner.x, position.x, position.y);

@@ -10,6 +10,7 @@
 #include "ads/placement/immersive_ad_slot_registrant.h"
 #include "ads/placement/immersive_ad_slot_router.h"
 #include "ads/placement/keep_single.h"
+#include "analytics/immersive_ad_analytics_custom.h"
 #include "content/ads/interstitial_panel.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_events.h"
@@ -66,6 +67,7 @@ void buildAdsBootstrap(Object& root) {
     root.add<ImmersiveInGameAdMgr>();
     auto& inventory = root.add<ImmersiveAdInventory>();
     auto& overlays = root.add<ImmersiveOverlayMgr>();
+    root.add<ImmersiveAdAnalyticsCustom>();
 
     Object& canvas = root.addChild("AdCanvas");
     canvas.add<Canvas>();

@@ -6,7 +6,8 @@
 
 namespace tennis {
 
-// The first objects of the first scene. The gateway comes first, because the purchase handler calls the host through it.
+// The first objects of the first scene. The gateway comes first, because the purchase handler calls the host through
+// it.
 inline void addHostObjects(SceneBuilder& scene) {
     scene.add("AndroidKelvoInteract").add<AndroidKelvoInteract>();
     scene.add("Billing").add<BillingManager>();

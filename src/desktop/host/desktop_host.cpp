@@ -112,7 +112,8 @@ void DesktopHost::offerPurchase(int product) {
     views_->openSheet({
         .title = "TEST PURCHASE",
         .headline = fmt::format("Coin pack for ${}", BillingManager::GOODS_PRICE.at(product)),
-        .explanation = "This is a test purchase and charges no money.\nConfirming adds the coins and removes the adverts.",
+        .explanation =
+            "This is a test purchase and charges no money.\nConfirming adds the coins and removes the adverts.",
         .choices = {{.name = "btHostCancel", .caption = "Cancel", .act = [] {}},
                     {.name = "btHostConfirm", .caption = "Confirm", .isMain = true, .act = confirm}},
     });
@@ -123,7 +124,9 @@ void DesktopHost::playVideo() {
         .title = "TEST VIDEO",
         .headline = "Your reward is on its way",
         .explanation = "On a phone a short video would play here.\nWait for its end to get the coins.",
-        .choices = {{.name = "btHostSkip", .caption = "Skip without the reward", .act = videoEnding("KelvoPlayerSkip")}},
+        .choices = {{.name = "btHostSkip",
+                     .caption = "Skip without the reward",
+                     .act = videoEnding("KelvoPlayerSkip")}},
         .playSeconds = kVideoSeconds,
         .onPlayed = videoEnding("KelvoPlayerdFinished"),
     });

@@ -1,5 +1,7 @@
 #include "desktop/host/host_sheet.h"
 
+#include <utility>
+
 #include "desktop/host/host_style.h"
 
 namespace tennis {

@@ -1,5 +1,7 @@
 #include "engine/animation/clip_player.h"
 
+#include <utility>
+
 #include "engine/base/clock.h"
 #include "engine/scene/object.h"
 

@@ -31,7 +31,8 @@ void AssetCacheBase::sweepIfAsked() {
     // A freed asset may have been the last user of another, so sweep until nothing more goes.
     while (std::exchange(sweepAsked, false)) {
         for (AssetCacheBase* cache : caches()) {
-            sweepAsked |= std::erase_if(cache->assets_, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0;
+            sweepAsked |=
+                std::erase_if(cache->assets_, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0;
         }
     }
 }

@@ -27,9 +27,8 @@ void open(const std::filesystem::path& folder, bool verbose) {
     showEverything = verbose;
     if (folder.empty()) return;
     try {
-        file = std::make_unique<spdlog::logger>(
-            "game", std::make_shared<spdlog::sinks::rotating_file_sink_mt>(folder / "game.log", kMaxFileBytes,
-                                                                           kOlderFilesKept));
+        file = std::make_unique<spdlog::logger>("game", std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+                                                            folder / "game.log", kMaxFileBytes, kOlderFilesKept));
         file->set_pattern("%Y-%m-%d %T.%e %l: %v");
         file->flush_on(spdlog::level::warn);
         // A full disk is reported by the store, once; the log has no better place to complain.

@@ -11,7 +11,7 @@ namespace tennis {
 namespace {
 
 constexpr float kNever = std::numeric_limits<float>::infinity();
-constexpr float kTouchingGap = 1e-4f;  // metres
+constexpr float kTouchingGap = 1e-4f;     // metres
 constexpr float kShortestStride = 1e-3f;  // metres; a ball that slides along the net still gets on
 
 // When a body `height` above the ground comes down on it.
@@ -25,9 +25,8 @@ float secondsToFall(float height, float rise, float acceleration) {
 
 std::optional<Touchdown> GroundCollider::sweep(const Flight& flight, float seconds) const {
     const float height = gap(flight.position, flight.radius);
-    const float time = height < -kTouchingGap
-                           ? 0
-                           : secondsToFall(std::max(height, 0.0f), flight.velocity.y, flight.acceleration.y);
+    const float time =
+        height < -kTouchingGap ? 0 : secondsToFall(std::max(height, 0.0f), flight.velocity.y, flight.acceleration.y);
     if (!(time <= seconds)) return std::nullopt;
     const Vec3 centre = flight.positionAt(time);
     return Touchdown{time, {.point = {centre.x, object().position().y, centre.z}, .normal = {0, 1, 0}}};
@@ -40,7 +39,8 @@ float GroundCollider::gap(Vec3 centre, float radius) const {
 // The slab is everything within half its thickness of a flat core.
 Vec3 NetCollider::nearestOnCore(Vec3 point) const {
     const float x = std::clamp(point.x, topEdge.front().x, topEdge.back().x);
-    const auto right = std::ranges::lower_bound(topEdge.begin() + 1, topEdge.end() - 1, x, {}, [](Vec2 v) { return v.x; });
+    const auto right =
+        std::ranges::lower_bound(topEdge.begin() + 1, topEdge.end() - 1, x, {}, [](Vec2 v) { return v.x; });
     const auto left = right - 1;
     const float top = glm::mix(left->y, right->y, (x - left->x) / (right->x - left->x));
     return {x, std::min(point.y, top - thickness / 2), object().position().z};

@@ -1,13 +1,15 @@
 #include "engine/physics/rigid_body.h"
 
+#include <utility>
+
 #include "engine/base/clock.h"
 #include "engine/scene/world.h"
 
 namespace tennis {
 namespace {
 
-constexpr float kRestingSpeed = 0.2f;  // m/s; a slower bounce ends the bouncing
-constexpr float kPartedGap = 0.005f;   // metres; a surface left by more than this can be touched anew
+constexpr float kRestingSpeed = 0.2f;   // m/s; a slower bounce ends the bouncing
+constexpr float kPartedGap = 0.005f;    // metres; a surface left by more than this can be touched anew
 constexpr float kLeaningSpeed = 0.02f;  // m/s; the least with which a ball leaves a surface that cannot hold it
 constexpr int kMaxBouncesPerAdvance = 8;
 

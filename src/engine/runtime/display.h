@@ -15,7 +15,7 @@ public:
     ~Display();
 
     glm::ivec2 framebufferSize() const;
-    Vec2 windowSize() const;  // in the units of the mouse, which on a dense screen are not pixels
+    Vec2 windowSize() const;       // in the units of the mouse, which on a dense screen are not pixels
     float touchScreenDpi() const;  // 0 when unknown
 
     void draw();

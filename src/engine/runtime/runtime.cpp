@@ -1,6 +1,7 @@
 #include "engine/runtime/runtime.h"
 
 #include <csignal>
+#include <utility>
 
 #include "engine/base/asset_cache.h"
 #include "engine/base/clock.h"

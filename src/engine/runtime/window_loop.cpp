@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 
@@ -130,7 +131,8 @@ InputEvent WindowLoop::touchEvent(Kind kind, int finger, Vec2 windowPoint) const
     const Vec2 window = display_.windowSize();
     const Vec2 ratio = screen::size() / window;
     const Vec2 fromMiddle = Vec2(windowPoint.x, window.y - windowPoint.y) - window / 2.0f;
-    return {.kind = kind, .finger = finger, .position = screen::size() / 2.0f + fromMiddle * std::max(ratio.x, ratio.y)};
+    return {
+        .kind = kind, .finger = finger, .position = screen::size() / 2.0f + fromMiddle * std::max(ratio.x, ratio.y)};
 }
 
 void WindowLoop::noteDevice(const InputEvent& event) {

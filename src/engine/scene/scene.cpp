@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "engine/base/asset_cache.h"
 #include "engine/base/log.h"

@@ -32,7 +32,9 @@ public:
     void runPhysicsSteps() { callStarted(&Component::onPhysicsStep); }
     void runStartSteps();
     void runUpdates() { callStarted(&Component::onUpdate); }
-    void runClips() { callLive([](Component& component) { component.onAnimate(); }); }
+    void runClips() {
+        callLive([](Component& component) { component.onAnimate(); });
+    }
     void runLateUpdates() { callStarted(&Component::onLateUpdate); }
     void runDestruction();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>

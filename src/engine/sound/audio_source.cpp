@@ -1,5 +1,7 @@
 #include "engine/sound/audio_source.h"
 
+#include <utility>
+
 #include <SDL_audio.h>
 
 #include "engine/base/asset_cache.h"

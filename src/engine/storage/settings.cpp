@@ -56,8 +56,8 @@ void commit(Sync sync) {
         // Opening anew picks up a permission that has been granted since.
         store.file.reset();
         if (!std::exchange(store.lastFailure, clocks::realTime())) {
-            logError("Settings cannot be saved to {} ({}); they are kept in memory and tried again", store.path.string(),
-                     error.what());
+            logError("Settings cannot be saved to {} ({}); they are kept in memory and tried again",
+                     store.path.string(), error.what());
         }
     }
 }
@@ -74,7 +74,8 @@ void giveUpOnFile(const SettingsFile::Error& error) {
         std::error_code absent;
         fs::rename(path + journal, aside->string() + journal, absent);
     }
-    logError("{} cannot be read ({}); it was moved to {} and the game starts afresh", path, error.what(), aside->string());
+    logError("{} cannot be read ({}); it was moved to {} and the game starts afresh", path, error.what(),
+             aside->string());
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ void AndroidKelvoInteract::FAclickNumber(int FAnum) {
 }
 
 int AndroidKelvoInteract::readCoins() {
-    return askHost("internalGetGoldAmounts", settings::getInt(GameData::PLAYER_SUM_COIN_NAME, GameData::kStartingCoins));
+    return askHost("internalGetGoldAmounts",
+                   settings::getInt(GameData::PLAYER_SUM_COIN_NAME, GameData::kStartingCoins));
 }
 
 void AndroidKelvoInteract::saveCoins(int coins) {

@@ -96,7 +96,7 @@ void BillingManager::KelvoPlayerSkip() {
 void BillingManager::onRewardVideoEnded() {
     logInfo("[ZEPHOX]onRewardVideoEnded");
     KeepSingle::isShowReward = false;
-    KeepSingle::_blockResumeInterstitialUntil = static_cast<float>(clocks::realTime()) + kQuietSecondsAfterVideo;
+    KeepSingle::_blockResumeInterstitialUntil = clocks::realTime() + kQuietSecondsAfterVideo;
 }
 
 void BillingManager::_doAddCoins(int index) {

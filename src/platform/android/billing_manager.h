@@ -19,7 +19,8 @@ public:
                                                                         "tennis_product_3", "tennis_product_4",
                                                                         "tennis_product_5", "tennis_product_6"};
     static constexpr std::array<float, GOODS_COUNT> GOODS_PRICE{1.99f, 4.99f, 9.99f, 19.99f, 49.99f, 99.99f};  // USD
-    static constexpr std::array<int, GOODS_COUNT> COINS_ADD{200'000, 550'000, 1'200'000, 2'600'000, 7'000'000, 15'000'000};
+    static constexpr std::array<int, GOODS_COUNT> COINS_ADD{200'000,   550'000,   1'200'000,
+                                                            2'600'000, 7'000'000, 15'000'000};
 
     static inline Handle<BillingManager> instance;
 
