@@ -17,6 +17,10 @@ find_package(CLI11 REQUIRED)
 # The bakers.
 pkg_check_modules(SVG REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 find_path(INTER_FOLDER Inter-Regular.otf PATHS /usr/share/fonts/opentype/inter REQUIRED)
+find_library(FLITE flite REQUIRED)
+find_library(FLITE_VOICE flite_cmu_us_rms REQUIRED)
+find_library(FLITE_ENGLISH flite_usenglish REQUIRED)
+find_library(FLITE_LEXICON flite_cmulex REQUIRED)
 
 # The tests.
 find_package(GTest REQUIRED)
