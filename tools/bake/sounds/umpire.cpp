@@ -11,7 +11,7 @@ extern "C" cst_voice* register_cmu_us_rms(const char* voiceFolder);
 namespace tennis::bake {
 namespace {
 
-constexpr float kPitchHertz = 112;
+constexpr float kPitchHertz = 104;
 
 struct Speech {
     Wave samples;
@@ -80,8 +80,8 @@ Stereo umpireCall(const std::string& words, float seconds) {
         sample = boom.highPass(sample + 0.35f * presence.bandPass(sample));
     }
     Stereo mix = centred(voice);
-    mixIn(mix, voice, 0.095, 0.1f, 0.6f);
-    return fadedOutBy(reverberated(std::move(mix), 0.9f, 0.12f), seconds, 0.1f);
+    mixIn(mix, voice, 0.095, 0.04f, 0.6f);
+    return fadedOutBy(reverberated(std::move(mix), 0.9f, 0.06f), seconds, 0.1f);
 }
 
 }  // namespace tennis::bake
