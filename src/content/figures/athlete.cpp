@@ -36,6 +36,11 @@ void Athlete::wear(std::span<const int> outfit) {
     refit();
 }
 
+void Athlete::show(Expression shown) {
+    expression = shown;
+    showExpression();
+}
+
 void Athlete::onLateUpdate() {
     refit();
 }

@@ -40,6 +40,8 @@ public:
     // One catalogue index per dress slot, or -1 to hide the part.
     void wear(std::span<const int> outfit);
 
+    void show(Expression shown);  // at once; setting `expression` takes effect at the end of the tick
+
     void onLateUpdate() override;
 
 private:

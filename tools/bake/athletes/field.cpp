@@ -26,7 +26,7 @@ Vec4 splineAt(const std::vector<Vec4>& rows, float height) {
 
 Vec3 gradient(const Field& field, Vec3 point, float step) {
     Vec3 sum(0);
-    for (const Vec3 corner : {Vec3(1, -1, -1), Vec3(-1, -1, 1), Vec3(-1, 1, -1), Vec3(1, 1, 1)}) {
+    for (const Vec3& corner : {Vec3(1, -1, -1), Vec3(-1, -1, 1), Vec3(-1, 1, -1), Vec3(1, 1, 1)}) {
         sum += corner * field(point + corner * step);
     }
     return sum / (4 * step);

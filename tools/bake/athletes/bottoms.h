@@ -1,0 +1,13 @@
+#pragma once
+
+#include "bake/athletes/anatomy.h"
+#include "bake/athletes/levels.h"
+
+namespace tennis::bake {
+
+// What is worn with every top: shorts or a skirt, socks, shoes and wristbands.
+Levels restOfKit(const Anatomy& anatomy);
+
+Levels armSleeves(const Anatomy& anatomy);
+
+}  // namespace tennis::bake

@@ -1,0 +1,48 @@
+#include "bake/athletes/levels.h"
+
+#include <ranges>
+
+#include "bake/athletes/simplify.h"
+
+namespace tennis::bake {
+namespace {
+
+constexpr std::array kTriangleShares{0.11f, 1.f, 2.4f, 4.6f};
+
+float triangleShare(Detail detail) {
+    return kTriangleShares[static_cast<std::size_t>(detail)];
+}
+
+}  // namespace
+
+Levels::Levels(const std::function<MeshData(Detail)>& build) {
+    std::ranges::transform(kDetails, meshes_.begin(), build);
+}
+
+Levels Levels::reduce(const MeshData& dense, int matchTriangles, const Field& importance) {
+    Levels levels;
+    const MeshData* finer = &dense;
+    for (const Detail detail : kDetails | std::views::reverse) {
+        MeshData& mesh = levels.meshes_[static_cast<std::size_t>(detail)];
+        mesh = simplify(*finer, static_cast<int>(matchTriangles * triangleShare(detail)), importance);
+        finer = &mesh;
+    }
+    return levels;
+}
+
+Levels& Levels::operator+=(const Levels& other) {
+    for (std::size_t level = 0; level < meshes_.size(); ++level) {
+        meshes_[level].append(other.meshes_[level]);
+    }
+    return *this;
+}
+
+Levels Levels::map(const std::function<MeshData(MeshData)>& change) const {
+    return Levels([&](Detail detail) { return change((*this)[detail]); });
+}
+
+int steps(Detail detail, float matchSteps, int fewest) {
+    return std::max(fewest, static_cast<int>(std::lround(matchSteps * std::sqrt(triangleShare(detail)))));
+}
+
+}  // namespace tennis::bake

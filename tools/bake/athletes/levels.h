@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "bake/athletes/field.h"
+#include "content/figures/wardrobe.h"
+#include "engine/render/mesh.h"
+
+namespace tennis::bake {
+
+// One piece of a figure at every level of detail.
+class Levels {
+public:
+    Levels() = default;
+    explicit Levels(const std::function<MeshData(Detail)>& build);
+
+    // Thins a dense mesh out to `matchTriangles` at the match level, and in proportion at the others.
+    static Levels reduce(const MeshData& dense, int matchTriangles, const Field& importance = {});
+
+    const MeshData& operator[](Detail detail) const { return meshes_[static_cast<std::size_t>(detail)]; }
+    Levels& operator+=(const Levels& other);
+    Levels map(const std::function<MeshData(MeshData)>& change) const;
+
+private:
+    std::array<MeshData, kDetails.size()> meshes_;
+};
+
+// How many steps to build along a curve that has `matchSteps` at the match level.
+int steps(Detail detail, float matchSteps, int fewest = 1);
+
+}  // namespace tennis::bake
