@@ -20,6 +20,8 @@ public:
 
     virtual void StartCurrentStep(TranningStep step) = 0;
     virtual void StopLastStep() = 0;
+    // While it does, the match leaves the touches alone and takes the gesture that the guide hands over.
+    virtual bool readsTouch() const = 0;
 
 protected:
     ~TrainingGuide() = default;

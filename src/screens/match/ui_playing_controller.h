@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/component.h"
+#include "match/flow/match_panels.h"
 
 namespace tennis {
 
@@ -9,7 +12,7 @@ class UI_Playing_Creator;
 class UI_Tranning_Creator;
 
 // The root of everything that is shown over the court. It also keeps a tour match safe when the application is left.
-class UI_Playing_Controller : public Component {
+class UI_Playing_Controller : public Component, public MatchPanels {
 public:
     static inline Handle<UI_Playing_Controller> instance;
 
@@ -17,13 +20,23 @@ public:
     Handle<UI_Playing_Creator> uiPlaying;
     Handle<UI_Tranning_Creator> uiTrainningCtrl;
 
-    // Opens the panel that GameOver_UI::currentGameOverMode names.
-    void ShowGameOver();
-    void SaveWorldTour();
+    // Who is on court. The stored opponent may be drawn anew while the scene runs.
+    static int opponent() { return opponent_; }
+    static std::string_view opponentName();
+    // From the last point on, though its panel opens only after the celebration.
+    static bool isMatchDecided() { return currentGameOverMode == ShowGameOverMode::GAME_OVER; }
+
+    // Opens the panel that currentGameOverMode names.
+    void ShowGameOver() override;
+    void destroyScreens() override;
+    static void SaveWorldTour();
 
     void onCreate() override;
     void onStart() override;
     void onApplicationPause(bool paused) override;
+
+private:
+    static inline int opponent_ = 0;
 };
 
 }  // namespace tennis

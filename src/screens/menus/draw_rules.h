@@ -4,8 +4,13 @@
 // favourite stands in column 0 and is taken to win.
 namespace tennis::draw_rules {
 
+// The values of the round counters. A 1000 event begins with the last sixteen.
+enum : int { kNoRound = -1, kLastThirtyTwo, kLastSixteen, kQuarterFinal, kSemiFinal, kFinal, kTitleWon };
+
+int currentRound();  // kNoRound outside the tour
+int firstRound();
+bool isFirstRound();
 bool isPastFirstRound();
-int rowsInCurrentRound();
 
 // Makes the draw that the round counter asks for: a new one in the first round, else from the winners of the last.
 void prepareRound();

@@ -3,8 +3,11 @@
 #include <array>
 
 #include "engine/base/math.h"
+#include "engine/base/signal.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
+#include "match/flow/tour_draw.h"
+#include "screens/menus/video_offer.h"
 
 namespace tennis {
 
@@ -18,28 +21,26 @@ class UI_ProcessShow;
 class UI_WorldTour;
 
 // The screen before every tour match: the opponent, the stage or the entry fee, the prize and the bracket.
-class UI_TourInfo : public Component {
+class UI_TourInfo : public Component, public VideoOffer {
 public:
+    static inline auto& playerVsAI = TourDraw::playerVsAI;
     static inline bool hasSaveCapicity = false;
     static inline Rect capacityNormalSize;  // an ability bar of value 100, in pixels
     static inline bool inputKeyEnable = true;
     static inline bool coinChange = false;
 
-    Handle<GUIText> AIname, rank, coin, difficulty, prize, costCoin;
+    Handle<GUIText> tournamentName, AIname, rank, coin, difficulty, prize, costCoin;
     Handle<GUITexture> textureCapBackhand, textureCapForehand, textureCapSpeed, textureCapServeice;
-    Handle<GUITexture> guiCup, guiPlayButton, guiMovie;
-    std::array<TexturePtr, 2> cupNoWin;       // Grand Slam, 1000 event
-    std::array<TexturePtr, 2> playButton;     // nothing saved, something to go on with
-    std::array<TexturePtr, 2> MovieTextures;  // a video is ready, none is
-    Handle<Object> objectMoneyTexture, objectAI, ObjectButton, oParent;
-    Handle<MyButton> btBack, btPlay, btBuyCoin, btMovie;
+    Handle<GUITexture> guiCup, guiPlayButton;
+    std::array<TexturePtr, 2> cupNoWin;    // Grand Slam, 1000 event
+    std::array<TexturePtr, 2> playButton;  // nothing saved, something to go on with
+    Handle<Object> objectMoneyTexture, objectAI, oParent;
+    Handle<MyButton> btBack, btPlay, btBuyCoin;
     Handle<UI_Control> uiCtrl;
     Handle<UI_WorldTour> uiWorldTour;
     Handle<UI_ProcessShow> uiProcessShow;
     Handle<UI_CancelWorldTour> uiCancelWorldTour;
     Handle<UI_BuyCoin_Creator> uibuyCoin;
-    float TimeUpdate = 1;  // real seconds between two looks at the host's video
-    float LastUpdateTime = 0;
 
     void Show();
     void Hide();
@@ -48,11 +49,22 @@ public:
     void SaveCurrentMatchInfo();
     void AddScoresAndCoins();
     void addCoins();
-    void UpdateMovieState();
 
+    void onCreate() override;
     void onUpdate() override;
     void onApplicationPause(bool paused) override;
     bool onMessage(std::string_view message, std::string_view text) override;
+
+private:
+    void showTournament();
+    void showStage();
+    void showOpponent();
+    void leave();
+    void openCoinScreen();
+    void play();
+    void payAndEnter();
+
+    Connection coinsGranted_;
 };
 
 }  // namespace tennis

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "content/interface/widgets.h"
+
+// The card that the pause and result panels share: both portraits, with the score and the statistics between them.
+namespace tennis {
+
+class TheSamePart;
+struct StatisticsTexts;
+
+Box headToHeadBox();
+
+// The slanted heading that lies across the card's top edge.
+GUIText& addHeading(Object& parent, std::string text, const Box& card = headToHeadBox());
+
+// Everything but the score. Gives the label under the player's portrait.
+GUIText& addHeadToHead(Object& parent, StatisticsTexts& texts);
+
+struct GamesLine {
+    GUIText& games;
+    GUIText& opponent;
+};
+GamesLine addGamesLine(Object& parent);
+
+void addSetRows(Object& parent, TheSamePart& block);
+
+}  // namespace tennis

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tennis {
+
+class AllGameOver;
+class GameOver_UI;
+class GUIText;
+class MyButton;
+
+// The end of a tour match. It pays the prize when the tournament is over, and otherwise saves the next round.
+class GameFinish : public Component {
+public:
+    Handle<GameOver_UI> uiGameOver;
+    Handle<AllGameOver> uiAllGameOver;
+    Handle<MyButton> btNext, btMatchResults;
+    Handle<GUIText> guiWhoWin;
+    Handle<Object> objectNextRound, objectMatchResults;
+
+    void Show();
+    void Hide();
+    static void clear();
+
+    void onUpdate() override;
+};
+
+}  // namespace tennis

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tennis {
+
+class AllGameOver;
+class GameOver_UI;
+class GamePause;
+class MyButton;
+class QuickPlayGameOver;
+class SingleGameOver;
+
+// Asks whether to give up the match.
+class Withdraw : public Component {
+public:
+    enum class WithdrawCall { SINGLE_GAME_OVER, GAME_PAUSE, GAME_ESCAPE };
+
+    static inline WithdrawCall withdraw_call = WithdrawCall::GAME_PAUSE;  // where No leads
+
+    Handle<GameOver_UI> uiGameOver;
+    Handle<SingleGameOver> uiSingleGameOver;
+    Handle<GamePause> uiGamePause;
+    Handle<AllGameOver> uiAllGameOver;
+    Handle<QuickPlayGameOver> uiQuickPlayOver;
+    Handle<MyButton> btYes, btNo;
+    Handle<Object> objectText1, objectText2;  // for a tour match
+    Handle<Object> objectText3;               // for a quick match
+
+    void Show(WithdrawCall call);
+    void Hide();
+    void Back();
+    void SetButtonEnable(bool enable);
+    void CallGamePauseWithdraw();
+
+    void onUpdate() override;
+
+private:
+    void giveUp();
+};
+
+}  // namespace tennis
