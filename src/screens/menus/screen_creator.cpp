@@ -15,6 +15,11 @@ void ScreenCreator::hide() {
     if (creator.willDestroy()) creator.desdroyUI();
 }
 
+void dismissScreen(Object& screen) {
+    screen.setTreeActive(false);
+    screen.parent()->require<ScreenCreator>().hide();
+}
+
 void CurtainCreator::showBehindCurtain(std::string_view templatePath) {
     creator.setWillDestroy(false);
     uiGameLoading->Show();

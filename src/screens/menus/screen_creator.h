@@ -38,4 +38,19 @@ private:
     Routine WaitShow(std::string templatePath);
 };
 
+// The curtain creator of one kind of single-instance screen.
+template <class Screen>
+class CreatorOf : public CurtainCreator {
+public:
+    void SetButtonEnable(int enable) override {
+        if (Screen::instance) Screen::instance->SetButtonEnable(enable);
+    }
+
+private:
+    bool screenExists() const override { return static_cast<bool>(Screen::instance); }
+};
+
+// For a created screen that is closing: switches it off and has its creator destroy it.
+void dismissScreen(Object& screen);
+
 }  // namespace tennis

@@ -5,16 +5,14 @@
 
 namespace tennis {
 
-class UI_Choose_Player_Creator : public CurtainCreator {
+class UI_Choose_Player_Creator : public CreatorOf<UI_ChoosePlayer> {
 public:
     Handle<UI_WorldTour> uiWorldTour;
     Handle<UI_Select_Player_Creator> uiSelectPlayer;
 
     void Show(UI_ChoosePlayer::WhichCall currentCall);
-    void SetButtonEnable(int enable) override;
 
 private:
-    bool screenExists() const override;
     void showScreen() override;
 
     UI_ChoosePlayer::WhichCall caller_ = UI_ChoosePlayer::WhichCall::QuickPlay;

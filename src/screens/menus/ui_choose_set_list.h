@@ -54,7 +54,7 @@ public:
     void onLateUpdate() override { step(); }
 
 private:
-    void addTournamentCard(std::size_t tournament);
+    void addTournamentCard(int tournament);
     void setCardButtonsEnabled(int card, bool enabled) override;
     void onCardsTouched() override;
     void onCardsTapped() override;

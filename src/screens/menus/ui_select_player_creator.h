@@ -1,24 +1,19 @@
 #pragma once
 
 #include "screens/menus/screen_creator.h"
+#include "screens/menus/ui_select_player.h"
 
 namespace tennis {
 
-class UI_BuyCoin_Creator;
-class UI_QuickPlay;
-class UI_Store_Creator;
-
-class UI_Select_Player_Creator : public CurtainCreator {
+class UI_Select_Player_Creator : public CreatorOf<UI_SelectPlayer> {
 public:
     Handle<UI_QuickPlay> uiQuickPlay;
     Handle<UI_Store_Creator> uiStoreCreator;
     Handle<UI_BuyCoin_Creator> uiBuyCoin;
 
     void Show();
-    void SetButtonEnable(int enable) override;
 
 private:
-    bool screenExists() const override;
     void showScreen() override;
 };
 

@@ -2,16 +2,12 @@
 
 #include "engine/base/math.h"
 #include "screens/menus/screen_creator.h"
+#include "screens/menus/ui_choose_set.h"
 
 namespace tennis {
 
-class UI_BuyCoin_Creator;
-class UI_Ranking;
-class UI_Store_Creator;
-class UI_WorldTour;
-
 // Makes the list of tournaments, and keeps the banner advert up for as long as the list is seen.
-class UI_Set_Creator : public CurtainCreator {
+class UI_Set_Creator : public CreatorOf<UI_ChooseSet> {
 public:
     static constexpr std::string_view BannerAdId = "overlay_banner";
     static constexpr Vec4 BannerDefaultAnchor{0, 0.888f, 0.28117188f, 1};
@@ -23,13 +19,11 @@ public:
     Handle<UI_BuyCoin_Creator> uiBuyCoin;
 
     void Show();
-    void SetButtonEnable(int enable) override;
 
     void onUpdate() override;
     void onDisable() override;
 
 private:
-    bool screenExists() const override;
     void showScreen() override;
 
     bool _bannerWanted = false;

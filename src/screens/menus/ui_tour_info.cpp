@@ -13,7 +13,6 @@
 #include "engine/storage/settings.h"
 #include "match/flow/game_control.h"
 #include "match/flow/game_rule.h"
-#include "match/players/ai_player_difficulty.h"
 #include "match/players/ai_player_info.h"
 #include "platform/android/android_kelvo_interact.h"
 #include "platform/android/billing_manager.h"
@@ -26,6 +25,7 @@
 #include "screens/menus/ui_serve_ready.h"
 #include "screens/menus/ui_set_creator.h"
 #include "screens/menus/ui_world_tour.h"
+#include "screens/menus/worn_items.h"
 #include "ui_toolkit/gui_text.h"
 #include "ui_toolkit/gui_texture.h"
 
@@ -168,9 +168,7 @@ void UI_TourInfo::openCoinScreen() {
 }
 
 void UI_TourInfo::play() {
-    const PlayerBonuses bonuses = Store::SetPlayerDifficulty();
-    AIPlayerDifficulty::playerAddSpeed = bonuses.playerAddSpeed;
-    AIPlayerDifficulty::playerAddForce = bonuses.playerAddForce;
+    applyWornItems();
     const int state = saveState();
     if (state == tour_save::kMatch) {
         KeepSingle::isMatchOnItsWay = true;

@@ -1,0 +1,95 @@
+#include <array>
+
+#include "content/interface/menus/menu_builders.h"
+#include "screens/menus/ui_game_loading.h"
+
+namespace tennis {
+namespace {
+
+constexpr float kFadeSeconds = 0.4f;
+constexpr float kBounceSeconds = 0.7f;
+constexpr float kLogoAspect = 300.0f / 140;
+
+struct Streak {
+    Vec2 centre;
+    float length;
+    Color color;
+};
+
+constexpr std::array kStreaks{
+    Streak{{105, 372}, 230, theme::kSky},        Streak{{70, 350}, 150, theme::kBallYellow},
+    Streak{{135, 252}, 170, theme::kCourtBlue},  Streak{{690, 402}, 170, theme::kCourtBlue},
+    Streak{{715, 262}, 140, theme::kBallYellow}, Streak{{680, 240}, 220, theme::kSky},
+};
+
+struct Part {
+    Object& object;
+    Vec2 exit{0};  // design units that it travels while it fades
+};
+
+Object& addBouncingBall(Object& parent, const Box& ground) {
+    Object& bounce = addGroup(parent, "bounce");
+    auto& player = bounce.add<ClipPlayer>();
+    player.add(
+        {.name = "Bounce",
+         .length = kBounceSeconds,
+         .wrap = WrapMode::Loop,
+         .transforms = {slideTrack(
+             "", {{0, Vec2(0), Ease::Out}, {kBounceSeconds / 2, {0, 34}, Ease::In}, {kBounceSeconds, Vec2(0)}})}});
+    player.playOnEnable = "Bounce";
+    player.useRealTime = true;
+    return addIcon(bounce, "ball", ground.centred({24, 24}, {0, 12})).object();
+}
+
+// The advert stands at the bottom left.
+std::vector<Part> addParts(Object& root) {
+    setDepth(root, theme::kCurtainDepth);
+    std::vector<Part> parts;
+    parts.push_back({addPicture(root, "night", Box::screen(), menuPicture("curtain")).object()});
+    for (const Streak& streak : kStreaks) {
+        const Box box = Box::around(streak.centre, {streak.length, 6});
+        parts.push_back(
+            {addPicture(root, "streak", box, menuPicture("streak"), streak.color).object(), {streak.length, 0}});
+    }
+    const Box logo = Box::around({400, 305}, Vec2(kLogoAspect, 1) * 168.0f);
+    parts.push_back({addPicture(root, "logo", logo, menuPicture("logo")).object(), {40, 0}});
+
+    const Box ground = Box::around({400, 88}, {0, 0});
+    parts.push_back({addPicture(root, "shadow", ground.centred({44, 10}), icon("glow"), theme::kInk).object()});
+    parts.push_back({addBouncingBall(root, ground)});
+    parts.push_back(
+        {addPicture(root, "caption", ground.centred({120, 24}, {0, -24}), menuPicture("loading")).object()});
+    return parts;
+}
+
+Clip disappearClip(const Part& part) {
+    TransformTrack exit = slideTrack("", {{0, Vec2(0), Ease::In}, {kFadeSeconds, part.exit}});
+    for (Key<Vec3>& key : exit.position) {
+        key.value += part.object.localPosition;
+    }
+    // The next screen comes up a moment into the fade, while the curtain still hides it.
+    return {.name = std::string(UI_GameLoading::kDisappearClip),
+            .length = kFadeSeconds,
+            .transforms = {exit},
+            .values = {fadeTrack("", {{0.1f, 1, Ease::Out}, {kFadeSeconds, 0}})}};
+}
+
+}  // namespace
+
+UI_GameLoading& addCurtain(Object& screens) {
+    Object& root = addGroup(screens, "GameLoading");
+    root.layer = theme::kDialogLayer;
+    auto& curtain = root.add<UI_GameLoading>();
+    const std::vector<Part> parts = addParts(root);
+    for (std::size_t index = 0; index < curtain.parts.size(); ++index) {
+        curtain.parts[index] = parts[index].object;
+        parts[index].object.add<ClipPlayer>().add(disappearClip(parts[index]));
+    }
+    return curtain;
+}
+
+void buildLoadingPicture(Object& root) {
+    addParts(root);
+}
+
+}  // namespace tennis

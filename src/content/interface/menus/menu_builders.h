@@ -1,0 +1,47 @@
+#pragma once
+
+#include "content/interface/widgets.h"
+
+namespace tennis {
+
+class UI_Background;
+class UI_GameLoading;
+class UI_MainMenu;
+class UI_QuitGame;
+class UI_Ranking;
+class UI_SelectGround;
+
+// The screens that live in the menu scene. Each is added under `screens`; the scene links them to each other.
+UI_Background& addMenuBackground(Object& screens);
+UI_GameLoading& addCurtain(Object& screens);
+UI_MainMenu& addMainMenu(Object& screens, Camera& camera);
+UI_QuitGame& addQuitDialog(Object& screens);
+UI_SelectGround& addCourtChoice(Object& screens);
+UI_Ranking& addRanking(Object& screens);
+
+void buildMatchBackground(Object& root);
+void buildCharacterChoice(Object& root);
+void buildOpponentChoice(Object& root);
+void buildTournamentList(Object& root);
+void buildLoadingPicture(Object& root);
+
+void addSpinningBalls(Object& menu, Camera& camera);
+
+// Pieces that several of these screens share.
+TexturePtr menuPicture(std::string_view name);
+TexturePtr courtPicture(int tournament);
+MyButton& addForwardButton(Object& parent, std::string name, std::string caption, std::string_view iconName);
+MyButton& addHeaderStoreButton(Object& parent);
+MyButton& addArrowButton(Object& parent, std::string name, const Box& around, std::string_view direction);
+MyButton& addCardButton(Object& parent, std::string name, const Box& box);
+GUITexture& addChosenRing(Object& parent, const Box& card);
+
+struct PortraitCard {
+    GUITexture& portrait;
+    GUIText& name;
+};
+inline constexpr float kPortraitCardAspect = 0.76f;
+// Fills a card that is already drawn in that box.
+PortraitCard addPortrait(Object& card, const Box& box);
+
+}  // namespace tennis

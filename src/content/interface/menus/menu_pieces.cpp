@@ -1,0 +1,50 @@
+#include <fmt/core.h>
+
+#include "content/interface/menus/menu_builders.h"
+#include "match/flow/game_rule.h"
+
+namespace tennis {
+
+TexturePtr menuPicture(std::string_view name) {
+    return loadTexture(fmt::format("UI/Menus/{}", name));
+}
+
+TexturePtr courtPicture(int tournament) {
+    return loadTexture(fmt::format("Texture/CourtPicture/{}_{}", GameRule::WorldTourGroud[tournament],
+                                   std::max(0, GameRule::WorldTourGroundColor[tournament])));
+}
+
+MyButton& addForwardButton(Object& parent, std::string name, std::string caption, std::string_view iconName) {
+    return addButton(parent, std::move(name), bodyBox().place(Align::LowerRight, {176, 52}),
+                     {.caption = std::move(caption), .icon = iconName, .style = theme::kPrimary});
+}
+
+MyButton& addHeaderStoreButton(Object& parent) {
+    return addButton(parent, "btStore", headerBox().place(Align::MiddleRight, {124, 40}, {-theme::kMargin, 0}),
+                     {.caption = "STORE", .icon = "store", .textSize = 15});
+}
+
+MyButton& addArrowButton(Object& parent, std::string name, const Box& around, std::string_view direction) {
+    return addButton(parent, std::move(name), around.centred({44, 44}),
+                     {.icon = direction, .style = theme::kRoundButton});
+}
+
+MyButton& addCardButton(Object& parent, std::string name, const Box& box) {
+    return addButton(parent, std::move(name), box, {.style = {theme::kCard}});
+}
+
+GUITexture& addChosenRing(Object& parent, const Box& card) {
+    return addPanel(parent, "chosen", card.inset(-3), theme::kChosenRing.rounded(theme::kCard.radius + 3));
+}
+
+PortraitCard addPortrait(Object& card, const Box& box) {
+    const Box picture = box.inset(7).fit(1, Align::UpperCenter);
+    const Box caption = box.bottom(box.size().y - picture.size().y - 7);
+    addPicture(card, "glow", picture, icon("glow"), theme::kSky);
+    GUITexture& portrait = addPicture(card, "portrait", picture);
+    addPanel(card, "rule", caption.top(3).inset(7, 0), theme::flat(theme::kBallYellow));
+    return {portrait,
+            addLabel(card, "name", caption.moved({0, -1}), {.size = box.size().x * 0.125f, .font = theme::kDisplay})};
+}
+
+}  // namespace tennis
