@@ -103,7 +103,7 @@ GUIText& addHeading(Object& parent, std::string text, const Box& card) {
 }
 
 GUIText& addHeadToHead(Object& parent, StatisticsTexts& texts) {
-    addPanel(parent, "panel", headToHeadBox());
+    addPanel(parent, "panel", headToHeadBox(), theme::kDialog);
     addStatistics(parent, texts);
     texts.guiName_AI =
         addContestant(parent, contentBox().right(kSideWidth), UI_Playing_Controller::opponent(), "", theme::kCoral);

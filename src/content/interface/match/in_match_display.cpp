@@ -92,7 +92,7 @@ Banner addBanner(Object& root, const std::string& name, float width, std::string
 }
 
 GUITexture& addBadge(Object& root, const std::string& name, float y) {
-    const Box box = Box::around({650, y}, {144, 39.6f});
+    const Box box = Box::around({690, y}, {144, 39.6f});
     GUITexture& badge = addPicture(root, name, box, loadTexture("UI/Match/" + name));
     addClip(badge, {.name = "TopSpinAndBackSpin",
                     .length = 1.2f,
@@ -150,11 +150,11 @@ void buildInMatchDisplay(Object& root) {
     display.BreakPointTexture = point.plate;
     display.BreakPoint = point.text;
 
-    display.early = addBadge(root, "early", 190);
-    display.good = addBadge(root, "good", 190);
-    display.late = addBadge(root, "late", 190);
-    display.Topspin = addBadge(root, "topspin", 150);
-    effects.Backspin = addBadge(root, "backspin", 150);
+    display.early = addBadge(root, "early", 220);
+    display.good = addBadge(root, "good", 220);
+    display.late = addBadge(root, "late", 220);
+    display.Topspin = addBadge(root, "topspin", 182);
+    effects.Backspin = addBadge(root, "backspin", 182);
     effects.Backspin->m_Color.a = 0;
     addMessage(root, display);
 

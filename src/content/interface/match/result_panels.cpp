@@ -155,6 +155,7 @@ Withdraw& addWithdrawDialog(GameOver_UI& panels) {
 }  // namespace
 
 void buildResultPanels(Object& root) {
+    root.setActive(false);  // until one of its panels is asked for
     setDepth(root, kPanelsDepth);
     auto& panels = root.add<GameOver_UI>();
     panels.uiSamePart = addStatisticsBlock(root);

@@ -47,7 +47,7 @@ AllGameOver& addTourResults(Object& group, Color shade) {
 
     const int tournament = GameData::readWorldTourMode();
     const Box card = Box::around({400, 292}, {640, 284});
-    addPanel(group, "panel", card);
+    addPanel(group, "panel", card, theme::kDialog);
     const Box content = card.trimmed(20, 34, 24, 20);
     panel.objectTrophy =
         addTrophy(group, content.left(220), GameRule::WorldTourMode[tournament] ? "cup_1000" : "cup_slam");

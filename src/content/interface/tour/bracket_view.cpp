@@ -28,8 +28,8 @@ Rect viewportFor(const Box& box) {
 
 UI_TourInfoChangeTexture& addColumn(Object& parent, std::string name) {
     auto& column = addGroup(parent, std::move(name)).add<UI_TourInfoChangeTexture>();
-    column.textureBlack = Texture::fromImage("RoundAhead", Image(1, 1, rgb(0x5578bd)));
-    column.textureRed = Texture::fromImage("RoundReached", Image(1, 1, theme::kBallYellow));
+    column.textureBlack = Texture::fromImage("RoundAhead", Image(1, 1, rgb(0x3d5ca0)));
+    column.textureRed = Texture::fromImage("RoundReached", Image(1, 1, rgb(0x9fdcff)));
     return column;
 }
 
@@ -68,6 +68,9 @@ void addMarker(UI_ProcessShow& show, const Box& view) {
     Object& marker = addGroup(show.object(), "Marker");
     const Box spot = view.part(0, 0, 0, 0);
     addIcon(marker, "glow", spot.centred({48, 48}), theme::kBallYellow);
+    const Box tag = spot.centred({30, 14}, {0, -20});
+    addPanel(marker, "tag", tag, theme::flat(theme::kBallYellow, 4));
+    addLabel(marker, "you", tag, {.text = "YOU", .size = 10, .font = theme::kHeavy, .color = theme::kInk});
     const Box box = spot.centred(Vec2(kBallSize));
     GUITexture& ball = addIcon(marker, "ball", box);
     addClip(ball, {.name = "tennis",

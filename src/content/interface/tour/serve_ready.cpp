@@ -63,7 +63,7 @@ UI_ServeReady& addServeReady(Object& parent) {
         items, "hint", Box::around({400, 112}, {400, 20}),
         {.text = "The winner of the toss serves first", .size = 14, .font = theme::kMedium, .color = theme::kMist});
     screen.btReady = addButton(items, "btReady", Box::around({400, 70}, {200, 52}),
-                               {.caption = "READY", .icon = "coin", .style = theme::kPrimary});
+                               {.caption = "READY", .icon = "check", .style = theme::kPrimary});
     return screen;
 }
 
