@@ -30,8 +30,7 @@ int Store::wornItem(Sex sex, ItemKind kind, std::span<const int> dress) {
 int Store::slotValue(Sex sex, ItemKind kind, int item, std::span<const int> dress) {
     if (kind != ItemKind::Clothes) return item;
     if (sex == Sex::Female) return AI_Girl_picture_to_clothes[item][dress[girl_slot::kSkin]];
-    const bool isVest = item < std::ssize(AI_Man_Clothes);
-    return isVest ? AI_Man_Clothes[item][dress[boy_slot::kSkin]] : AI_Man_Picture_to_clothes[item];
+    return isVest(item) ? AI_Man_Clothes[item][dress[boy_slot::kSkin]] : AI_Man_Picture_to_clothes[item];
 }
 
 PlayerBonuses Store::SetPlayerDifficulty() {

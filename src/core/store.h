@@ -144,6 +144,7 @@ public:
     static std::string portraitPath(Sex sex, int character);
     static ItemShelf shelf(Sex sex, ItemKind kind);
 
+    static constexpr bool isVest(int manClothesItem) { return manClothesItem < std::ssize(AI_Man_Clothes); }
     // The store item of that kind that a dress wears, or NOT.
     static int wornItem(Sex sex, ItemKind kind, std::span<const int> dress);
     // What the dress's slot has to hold for it to wear the item.

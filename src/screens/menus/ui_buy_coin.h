@@ -9,6 +9,7 @@
 namespace tennis {
 
 class GUIText;
+class UI_EnsureWindow;
 class UI_Select_Player_Creator;
 class UI_SelectGround;
 class UI_Set_Creator;
@@ -46,6 +47,7 @@ public:
     PerPack<GUIText> coins;
     Handle<MyButton> btBack;
     Handle<GUIText> SumCoin;
+    Handle<UI_EnsureWindow> uiEnsureWindow;
     WhichCall whichCall = WhichCall::UI_STORE;
     bool inputEnable = false;
 
@@ -61,6 +63,7 @@ public:
 private:
     void readButtons();
     void reopenMenuScreen();
+    void reopenTournaments();
     void returnToMatch();
 
     Connection grants_ = BillingManager::coinsGranted().connect([] { coinChange = true; });

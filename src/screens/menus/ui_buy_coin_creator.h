@@ -1,21 +1,14 @@
 #pragma once
 
+#include "screens/menus/screen_creator.h"
 #include "screens/menus/ui_buy_coin.h"
-#include "ui_toolkit/ui_creator.h"
 
 namespace tennis {
 
 // What the coin screen's creators of both scenes have in common. They open it at once, with no curtain.
-class CoinScreenCreator : public Component {
+class CoinScreenCreator : public ScreenCreator {
 public:
-    UICreator creator;
-
-    bool isShowing() const { return object().activeInScene(); }
-
-    // These act on the tournament list, which stays alive under the coin screen.
-    void SetButtonEnable(int enable);
-    void enableButtons() { SetButtonEnable(1); }
-    void disableButtons() { SetButtonEnable(0); }
+    void SetButtonEnable(int enable) override;  // of the tournament list, if there is one
 
 protected:
     void open(UI_buyCoin::WhichCall caller, const CoinScreenReturns& returns);
@@ -24,7 +17,6 @@ protected:
 class UI_BuyCoin_Creator : public CoinScreenCreator, public CoinScreenReturns {
 public:
     void Show(UI_buyCoin::WhichCall currentCall) { open(currentCall, *this); }
-    void hide() { creator.desdroyUI(); }
 };
 
 }  // namespace tennis

@@ -12,7 +12,7 @@ public:
     Handle<Object> objectBackground;
 
     void Show();
-    void hide();  // the panel that the player came from opens again
+    void hide() override;  // the panel that the player came from opens again
 
     void onCreate() override { instance = this; }
 };

@@ -1,25 +1,20 @@
 #pragma once
 
-#include "engine/scene/component.h"
-#include "ui_toolkit/ui_creator.h"
+#include "screens/menus/screen_creator.h"
 
 namespace tennis {
 
 class UI_BuyCoin_Creator;
-class UI_GameLoading;
 class UI_MainMenu;
 class UI_Select_Player_Creator;
 class UI_SelectGround;
 class UI_Set_Creator;
 
 // Brings the store up behind the curtain, and goes back to whichever screen asked for it.
-class UI_Store_Creator : public Component {
+class UI_Store_Creator : public CurtainCreator {
 public:
     enum class WhichCall { QUICKPLAY_SELECT_PLAYER, QUICKPLAY_SELECT_GROUND, WORLDTOUR, MAIN_MEANU };
 
-    UICreator creator;
-    Handle<UI_GameLoading> uiGameLoading;
-    Handle<Object> objectBackground;
     Handle<UI_BuyCoin_Creator> uiBuyCoin;
     Handle<UI_Select_Player_Creator> uiSelectPlayer;
     Handle<UI_SelectGround> uiSelectGround;
@@ -28,8 +23,13 @@ public:
     WhichCall whichCall = WhichCall::MAIN_MEANU;
 
     void Show(WhichCall currentCall);
-    void hide();
-    void HideNotReturn();
+    void hide() override;
+    void HideNotReturn() { ScreenCreator::hide(); }
+    void SetButtonEnable(int enable) override;
+
+private:
+    bool screenExists() const override;
+    void showScreen() override;
 };
 
 }  // namespace tennis

@@ -8,7 +8,7 @@ class UI_Setting;
 // The store, its preview picture and the coin screen.
 void registerStoreTemplates();
 
-// A child of the menu scene's root, whose background has to be linked already.
+// The control has to have its screens and its background already.
 UI_Setting& addSettingsScreen(UI_Control& control);
 
 }  // namespace tennis
