@@ -105,7 +105,9 @@ Pose toPose(const Attitude& attitude) {
     const auto& [right, left] = attitude.arms;
     const Vec3 shaft = turn * glm::normalize(right.shaft);
     pose.racket = {origin + turn * right.grip + shaft * kRacketReach, shaft, turn * right.face, turn * right.elbow};
-    pose.freeArm = {origin + turn * left.wrist, turn * left.elbow, left.onRacket, left.palmUp};
+    // The free hand keeps to its own path until it is nearly there, or it would cut across the chest.
+    const float hold = glm::smoothstep(0.3f, 1.f, left.onRacket);
+    pose.freeArm = {origin + turn * left.wrist, turn * left.elbow, hold, left.palmUp};
     return pose;
 }
 

@@ -79,8 +79,8 @@ Motion run() {
     return cycleOf("run", gait, 0.5f, [](Beat beat) {
         const auto [swing, sink] = beat;
         return Attitude{
-            .body{{{0, 1.05f - 0.04f * sink, 0.03}, 16 + sink, -9 * swing, 13 * swing, 0, {2, 0}}},
-            .arms{{{0.33f + 0.04f * swing, -0.38f - 0.07f * swing, 0.2f - 0.2f * swing},
+            .body{{{0, 1.055f - 0.035f * sink, 0.08}, 20 + sink, -9 * swing, 13 * swing, 0, {2, 0}}},
+            .arms{{{0.33f + 0.04f * swing, -0.38f - 0.07f * swing, 0.16f - 0.24f * swing},
                    {0.05, 0.7f - 0.2f * swing, 0.7f + 0.2f * swing},
                    {-1, 0, 0},
                    {0.4, -0.5, -1}},
@@ -145,10 +145,12 @@ Motion walkingMotion() {
     return cycleOf("Walk", gait, 0.5f, [](Beat beat) {
         // Unlike a runner, a walker is tallest over the planted foot.
         const auto [swing, sink] = beat;
-        return Attitude{
-            .body{{{0, 1.112f + 0.018f * sink, 0}, 2, -6 * swing, 5 * swing, 1.5f * swing, {1, 0}}},
-            .arms{{{0.32, -0.68, 0.1f - 0.1f * swing}, {-0.05, -0.45f - 0.12f * swing, 0.9}, {-1, 0, 0}, {0.3, 0, -1}},
-                  {{-0.29, -0.61f + 0.025f * swing, 0.06f + 0.17f * swing}, {-0.3, 0, -1}}}};
+        return Attitude{.body{{{0, 1.122f + 0.016f * sink, 0}, 2, -6 * swing, 5 * swing, 1.5f * swing, {1, 0}}},
+                        .arms{{{0.32, -0.68, 0.1f - 0.1f * swing},
+                               {-0.25, -0.5f - 0.12f * swing, 0.8},
+                               {-0.7, -0.6, -0.6},
+                               {0.3, 0, -1}},
+                              {{-0.29, -0.61f + 0.025f * swing, 0.06f + 0.17f * swing}, {-0.3, 0, -1}}}};
     });
 }
 

@@ -1,5 +1,6 @@
 #include "content/athletes/motion.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tennis {
@@ -40,7 +41,9 @@ public:
         velocity_ += pull * kFrameSeconds;
         weight_ += velocity_ * kFrameSeconds;
 
-        const Vec3 stray = weight_ - rest;
+        // It may swing away from the body, but not into it.
+        const Vec3 outwards = pose.rotations[dangle_.bone] * glm::normalize(dangle_.hang * Vec3(1, 0, 1));
+        const Vec3 stray = weight_ - rest - outwards * std::min(glm::dot(weight_ - rest, outwards), 0.f);
         const Vec3 leashed = stray * dangle_.leash / glm::length(Vec4(stray, dangle_.leash));
         const Vec3 hang = rest - pose.positions[dangle_.bone];
         Quat& rotation = pose.rotations[dangle_.bone];

@@ -32,13 +32,14 @@ Body onTheSpot(Trunk trunk, float heel = 0, float height = 0) {
     return body;
 }
 
-// The fist goes up beside the head, is pulled down hard, and goes up again.
+// The racket is thrust at the sky, pulled down hard, and thrust up again.
 Motion fistPump() {
-    constexpr RacketArm kLowered{{0.42, -0.58, 0.1}, {0.35, -0.3, 0.9}, {-0.9, -0.2, 0.3}, {0.5, 0, -1}};
-    const Attitude raised{onTheSpot({{0, 1.09, -0.02}, -5, -4, -8, -7, {-12, -10}}, 12),
-                          {kLowered, {{-0.46, 0.5, 0.14}, {-1, -0.6, 0.4}, 0, 0.5}}};
-    const Attitude pulled{onTheSpot({{-0.04, 0.96, -0.08}, 18, 6, 14, 7, {12, -14}}),
-                          {kLowered, {{-0.42, -0.06, 0.27}, {-0.5, -1, -0.2}, 0, 0.9}}};
+    const Attitude raised{onTheSpot({{0.03, 1.1, -0.02}, -5, 4, 6, 10, {-16, 12}}, 14),
+                          {{{0.46, 0.72, 0.14}, {0.1, 0.95, -0.2}, {-0.6, 0.2, 0.8}, {1, -0.4, 0.3}},
+                           {{-0.38, -0.46, 0.06}, {-0.6, 0, -1}}}};
+    const Attitude pulled{onTheSpot({{0, 0.96, -0.08}, 16, -4, -10, -5, {8, 8}}),
+                          {{{0.44, -0.04, 0.3}, {0.15, 0.98, 0}, {-0.7, 0.1, 0.7}, {0.6, -1, -0.2}},
+                           {{-0.36, -0.34, 0.24}, {-0.7, -0.5, -0.8}}}};
     return {.name = "Win",
             .length = 1.65f,
             .attitudeAt = keyed({{0, kReadyStance},
@@ -57,10 +58,10 @@ Motion leapOfJoy() {
                              {{-0.32, -0.46, 0.2}, {-0.6, -0.2, -1}}};
     constexpr Arms kRising{{{0.42, 0.05, 0.45}, {0.1, 0.9, 0.4}, {-1, 0, 0.2}, {0.8, -1, 0}},
                            {{-0.4, 0.05, 0.4}, {-0.8, -1, 0}}};
-    constexpr Arms kAloft{{{0.52, 0.66, 0.04}, {0.1, 0.93, -0.34}, {-0.9, 0.2, 0.3}, {1, -0.3, 0.5}},
-                          {{-0.52, 0.58, 0.04}, {-1, -0.3, 0.5}}};
-    constexpr Arms kFlexed{{{0.55, 0.4, 0.1}, {-0.1, 0.93, -0.34}, {-0.8, 0, 0.5}, {1, -0.7, 0.3}},
-                           {{-0.54, 0.32, 0.1}, {-1, -0.7, 0.3}}};
+    constexpr Arms kAloft{{{0.6, 0.66, 0.02}, {0.32, 0.92, -0.22}, {-0.5, 0.3, 0.8}, {1, -0.3, 0.5}},
+                          {{-0.6, 0.63, 0.02}, {-1, -0.3, 0.5}}};
+    constexpr Arms kFlexed{{{0.66, 0.52, 0.12}, {0.2, 0.95, -0.2}, {-0.8, 0, 0.5}, {1, -0.7, 0.3}},
+                           {{-0.62, 0.46, 0.12}, {-1, -0.7, 0.3}}};
     const Attitude triumphant{onTheSpot({{0, 1.09, 0}, -8, 0, 0, 0, {-16, 0}}, 6), kAloft};
     return {.name = "WinScores",
             .length = 2.4f,

@@ -175,11 +175,11 @@ private:
         rotation(PonytailTip) = blendRotations(rotation(Head), upright, 0.8f);
     }
 
-    // Cloth is pushed all the way by a thigh that moves into it, and trails one that moves away.
+    // Cloth is pushed along by a thigh that moves into it, and trails one that moves away.
     void drapeSkirt(Bone quarter, Bone thigh, Vec3 outwards) {
         const Vec3 rest = glm::normalize(rig_.joints[indexOf(thigh) + 1] - rig_.joints[thigh]);
         const Vec3 now = solved_.localRotation(thigh) * rest;
-        const float follow = glm::mix(0.45f, 0.95f, glm::smoothstep(-0.2f, 0.2f, glm::dot(now - rest, outwards)));
+        const float follow = glm::mix(0.62f, 1.f, glm::smoothstep(-0.3f, 0.05f, glm::dot(now - rest, outwards)));
         attach(quarter);
         rotation(quarter) = rotation(Pelvis) * blendRotations(Quat(), shortestTurn(rest, now), follow);
     }
