@@ -40,7 +40,6 @@ GUITexture& addChosenRing(Object& parent, const Box& card) {
 PortraitCard addPortrait(Object& card, const Box& box) {
     const Box picture = box.inset(7).fit(1, Align::UpperCenter);
     const Box caption = box.bottom(box.size().y - picture.size().y - 7);
-    addPicture(card, "glow", picture, icon("glow"), theme::kSky);
     GUITexture& portrait = addPicture(card, "portrait", picture);
     addPanel(card, "rule", caption.top(3).inset(7, 0), theme::flat(theme::kBallYellow));
     return {portrait,
