@@ -119,16 +119,19 @@ TEST_P(AthleteClips, JoinWithoutAJump) {
     EXPECT_TRUE(clips->isPlaying(sex == Sex::Male ? "WaitMan" : "idle"));
 }
 
-TEST_P(AthleteClips, KeepAPlantedFootStillAtTheMoversSpeeds) {
-    const std::tuple<const char*, float, Vec3> runs[] = {{"run", 1.3f, {0, 0, Side::srcRunSpeed}},
-                                                         {"runBack", 1, {0, 0, -playerSide.runBackSpeed}},
-                                                         {"LeftMove", 1.3f, {-Side::runLeftOrRightSpeed, 0, 0}},
-                                                         {"RightMove", 1.3f, {Side::runLeftOrRightSpeed, 0, 0}}};
-    for (const auto& [clip, speed, velocity] : runs) {
-        clips->state(clip).speed = speed;
-        clips->play(clip);
-        int plantedTicks = 0;
+TEST_P(AthleteClips, KeepAPlantedFootStillWhateverTheRunnersSpeed) {
+    const std::pair<const char*, Vec3> runs[] = {{"run", {0, 0, 4.3}},
+                                                 {"run", {0, 0, 6.2}},
+                                                 {"runBack", {0, 0, -4.3}},
+                                                 {"LeftMove", {-3.5, 0, 0}},
+                                                 {"RightMove", {3.5, 0, 0}}};
+    for (const auto& [clip, velocity] : runs) {
         tick();
+        clips->state(clip).speed = 1.3f;
+        clips->play(clip);
+        root->localPosition += velocity * clocks::gameDelta();
+        tick();
+        int plantedTicks = 0;
         for (int count = 0; count < 60; ++count) {
             const Vec3 before = at(Bone::LeftToe);
             root->localPosition += velocity * clocks::gameDelta();

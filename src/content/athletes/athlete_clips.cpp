@@ -8,6 +8,7 @@
 #include "content/athletes/poise.h"
 #include "content/athletes/serve.h"
 #include "content/athletes/stances.h"
+#include "content/athletes/stride_keeper.h"
 #include "content/athletes/strokes.h"
 #include "content/figures/athlete.h"
 #include "engine/animation/clip_player.h"
@@ -102,6 +103,7 @@ ClipPlayer& addMatchClips(Object& root, Sex sex, CourtSide side) {
     addAll(player, strokeClips(sex, side));
     player.playOnEnable = idleClip(sex);
     root.add<SmilesWhenCelebrating>(player);
+    root.add<StrideKeeper>(player);
     Poise::insertAbovePelvis(*Handle<Skeleton>(root.getInTree<Skeleton>()));
     return player;
 }

@@ -5,12 +5,6 @@
 namespace tennis {
 namespace {
 
-// The movers' usual speeds over the speeds at which they play these clips, in m/s. A planted foot goes backwards at
-// just this rate, and so stands still on the court.
-constexpr float kRunPace = 4.8f / 1.3f;
-constexpr float kBackPace = 4;
-constexpr float kSidePace = 3.5f / 1.3f;
-
 struct Gait {
     Vec3 travel;
     float cycle;    // seconds for a step with each foot
@@ -90,8 +84,8 @@ Motion run() {
 
 Motion runBack() {
     const Gait gait{.travel{0, 0, -kBackPace},
-                    .cycle = 0.5f,
-                    .planted = 0.32f,
+                    .cycle = 0.56f,
+                    .planted = 0.29f,
                     .lift = 0.17f,
                     .home{0.19, 0, 0.02},
                     .heading = 8,

@@ -11,8 +11,8 @@ namespace {
 constexpr float kBounceLength = 65.f / 30;
 constexpr float kBounceRelease = kBounceLength * kBounceReleaseFraction;
 constexpr float kBounceCatch = kBounceRelease + kBounceLength * kBounceAwayFraction;
-constexpr Vec3 kBounceFrom{0.3, 1.05, 0.32};
-constexpr Vec3 kBounceBackTo{0.3, 1.18, 0.32};
+constexpr Vec3 kBounceFrom{0.36, 1.05, 0.43};
+constexpr Vec3 kBounceBackTo{0.36, 1.18, 0.43};
 constexpr float kTossRelease = 0.7f;
 constexpr Vec3 kTossFrom{0.2, 2.07, 0.4};
 
@@ -63,7 +63,7 @@ public:
         const Attitude parting{standing({{-0.03, 1.06, -0.14}, 2, 64, 78, -8, {-16, 26}}, 0, 4),
                                {{{0.72, -0.42, 0.1}, {0.85, -0.1, 0.5}, {-0.3, -0.7, 0.4}, {0.2, -0.5, -1}},
                                 {{-0.4, -0.04, 0.64}, {-0.7, -1, 0}, 0, 1}}};
-        const Attitude release{standing({{-0.01, 1.03, -0.04}, -4, 63, 84, -16, {-32, 30}}, 14, 10),
+        const Attitude release{standing({{-0.01, 1.04, -0.02}, -2, 63, 84, -16, {-32, 30}}, 14, 10),
                                {{{0.62, -0.06, 0.16}, {0.35, 0.85, 0.4}, {-0.5, -0.2, 0.8}, {0.6, -1, -0.4}},
                                 {{-0.4, 0.45, 0.3}, {-0.9, -0.6, 0.2}, 0, 0.8}}};
         return {.name = "throwTennis",

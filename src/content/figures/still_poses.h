@@ -2,7 +2,7 @@
 
 #include "content/figures/pose.h"
 
-// Attitudes for portraits and for the people around the court. The clips start from some of them.
+// Attitudes for portraits and for the people around the court.
 namespace tennis::poses {
 
 // At ease, with the free hand on the hip.
