@@ -1,7 +1,7 @@
 # Runs one baker, unless it was merely linked again and neither it nor its sources differ from last time.
 file(GLOB_RECURSE inputs ${SOURCES}/${NAME}/*)
 set(fingerprint)
-foreach(file ${BAKER} ${inputs})
+foreach(file ${BAKER} ${inputs} ${EARLIER})
     file(SHA1 ${file} hash)
     string(APPEND fingerprint "${hash} ${file}\n")
 endforeach()

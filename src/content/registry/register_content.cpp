@@ -2,11 +2,13 @@
 
 #include "content/ads/ad_content.h"
 #include "content/interface/sound_templates.h"
+#include "content/venues/courts.h"
 
 namespace tennis {
 
 void registerContent() {
     registerAdContent();
+    registerCourts();
     registerSoundTemplates();
 }
 

@@ -56,7 +56,7 @@ void addDecal(Object& parent, std::string name, std::string_view texture, Color 
     decal.add<GroundDecal>();
     auto& renderer = decal.add<MeshRenderer>();
     renderer.mesh = unitQuad();
-    renderer.material = spriteMaterial(texture, color, kShadowQueue + 1);
+    renderer.material = spriteMaterial(texture, color, kShadowQueue);
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ using ShaderPtr = std::shared_ptr<const Shader>;
 ShaderPtr findShader(std::string_view name);
 
 inline constexpr int kOpaqueQueue = 2000;
-inline constexpr int kShadowQueue = 2400;  // whatever is painted on the ground belongs before this
-inline constexpr int kFigureQueue = 2500;  // the opaque parts of every Figure
+inline constexpr int kShadowQueue = 2400;  // blobs on the ground, over whatever is painted there
+inline constexpr int kFigureQueue = 2500;  // the opaque parts of every Figure, and flattened shadows
 inline constexpr int kTransparentQueue = 3000;
 
 struct Material {
@@ -47,6 +47,7 @@ struct Material {
     int renderQueue = kOpaqueQueue;  // lower queues are drawn first
     bool blended = false;            // blended surfaces leave the depth buffer alone
     bool twoSided = false;
+    bool tiled = false;  // the main texture repeats, whichever one is put there
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

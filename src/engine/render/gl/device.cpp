@@ -27,9 +27,9 @@ GpuTexture& Device::texture(const TexturePtr& texture) {
     return textures_.get(texture, [&] { return std::make_unique<GpuTexture>(texture->pixels()); });
 }
 
-void Device::bind(const TexturePtr& picture, int unit, GpuTexture::Filter filter) {
+void Device::bind(const TexturePtr& picture, int unit, GpuTexture::Filter filter, bool tiled) {
     if (!picture) return texture(whiteTexture()).bind(unit, GpuTexture::Filter::Nearest);
-    texture(picture).bind(unit, picture->mipmapped ? filter : GpuTexture::Filter::Linear, picture->repeats);
+    texture(picture).bind(unit, picture->mipmapped ? filter : GpuTexture::Filter::Linear, tiled || picture->repeats);
 }
 
 Surface& Device::surface(const TexturePtr& target) {

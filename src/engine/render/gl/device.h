@@ -42,7 +42,7 @@ public:
     bool isSoftware() const { return software_; }
 
     GpuTexture& texture(const TexturePtr& texture);
-    void bind(const TexturePtr& texture, int unit, GpuTexture::Filter filter);  // white when null
+    void bind(const TexturePtr& texture, int unit, GpuTexture::Filter filter, bool tiled = false);  // white when null
     Surface& surface(const TexturePtr& target);
     GpuMesh& mesh(const MeshPtr& mesh);
     Program& program(const ShaderPtr& shader);

@@ -31,6 +31,10 @@ Mat4 flattenAlong(Vec3 towardsSun) {
     return matrix;
 }
 
+const Figure* figureOf(const MeshRenderer& renderer) {
+    return renderer.skeleton ? renderer.skeleton.get() : renderer.object().getInParents<Figure>();
+}
+
 DrawItem itemOf(MeshPtr mesh, const Material& material, const Lighting& lighting) {
     return {.mesh = std::move(mesh),
             .material = &material,
@@ -91,17 +95,18 @@ DrawList::DrawList(const Stage& stage, const Camera& camera)
 void DrawList::addMesh(const MeshRenderer& renderer, const Lighting& lighting) {
     DrawItem item = itemOf(renderer.mesh, *renderer.material, lighting);
     place(item, renderer);
-    if (!item.isBlended()) {
-        item.figure = renderer.skeleton ? renderer.skeleton.get() : renderer.object().getInParents<Figure>();
-    }
+    if (!item.isBlended()) item.figure = figureOf(renderer);
     if (item.figure) item.queue = kFigureQueue;
     add(std::move(item));
 }
 
 void DrawList::addShadow(const MeshRenderer& renderer, const Lighting& lighting) {
     if (lighting.sunDirection.y <= 0) return;
-    DrawItem item{
-        .mesh = renderer.shadowMesh, .color = lighting.shadowColor, .lighting = &lighting, .queue = kShadowQueue};
+    DrawItem item{.mesh = renderer.shadowMesh,
+                  .color = lighting.shadowColor,
+                  .lighting = &lighting,
+                  .figure = figureOf(renderer),
+                  .queue = kFigureQueue};
     place(item, renderer);
     const Mat4 flatten = flattenAlong(lighting.sunDirection);
     item.model = flatten * item.model;

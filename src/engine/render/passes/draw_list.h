@@ -28,7 +28,7 @@ struct DrawItem {
     Mat4 model{1};
     const std::vector<Mat4>* bones = nullptr;  // for a skinned mesh; they apply before `model`
     const Lighting* lighting = nullptr;
-    const Figure* figure = nullptr;  // set for the opaque parts of a figure
+    const Figure* figure = nullptr;  // set for the opaque parts of a figure, and for its shadow
     Bounds bounds;
     int queue = kOpaqueQueue;
     float distance = 0;

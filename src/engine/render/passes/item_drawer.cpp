@@ -29,7 +29,7 @@ void skin(const MeshData& mesh, const std::vector<Mat4>& bones, std::vector<Vert
 
 void setRasterState(const DrawItem& item) {
     glEnable(GL_DEPTH_TEST);
-    glDepthMask(!item.isBlended());
+    glDepthMask(!item.isBlended() || !item.material);  // a smoothed figure needs the depth of its shadow too
     setCapability(GL_BLEND, item.isBlended());
     setCapability(GL_CULL_FACE, !item.isTwoSided());
     glFrontFace(glm::determinant(item.model) < 0 ? GL_CCW : GL_CW);
@@ -58,7 +58,7 @@ void ItemDrawer::bindMaterial(const DrawItem& item, const Program& program) {
     program.setSurface(item.color, item.material ? item.material->params : std::array<Vec4, 4>{});
     if (!item.material) return;
     const auto filter = device_.isSoftware() ? GpuTexture::Filter::NearestMip : GpuTexture::Filter::Trilinear;
-    device_.bind(item.texture, 0, filter);
+    device_.bind(item.texture, 0, filter, item.material->tiled);
     device_.bind(item.material->secondTexture, 1, filter);
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "bake/venues/studio.h"
+#include "bake/venues/venue_style.h"
+
+namespace tennis::bake {
+
+// Every kind of spectator from several sides, each in the venue's own seat.
+Image crowdAtlas(Studio& studio, const VenueStyle& style);
+// Billboards in the order in which the match camera needs them blended.
+MeshData crowdSector(const VenueStyle& style, int tier, int sector);
+
+}  // namespace tennis::bake

@@ -1,0 +1,26 @@
+#include "bake/venues/people.h"
+
+#include "bake/venues/shapes.h"
+
+namespace tennis::bake {
+namespace {
+
+constexpr Vec3 kEyeFromHeadJoint{0.044f, 0.1f, 0.112f};
+
+}  // namespace
+
+MeshData person(const BystanderDefinition& definition, bool sunglasses) {
+    const SolvedPose pose = solvePose(rigOf(definition.sex), definition.pose);
+    const Vec3 radii = sunglasses ? Vec3(0.044f, 0.028f, 0.024f) : Vec3(0.017f, 0.013f, 0.014f);
+    MeshData eyes;
+    for (const float side : {-1.0f, 1.0f}) {
+        eyes.append(ellipsoid(kEyeFromHeadJoint * Vec3(side, 1, 1), radii, rgb(0x241c20), 4));
+    }
+    eyes.transform(composeMatrix(pose.positions[Bone::Head], pose.rotations[Bone::Head], Vec3(1)));
+
+    MeshData mesh = bystanderMesh(definition);
+    mesh.append(eyes);
+    return mesh;
+}
+
+}  // namespace tennis::bake
