@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -103,6 +104,7 @@ struct AdAdapterStatus {
 using AdSdkStatus = std::vector<AdAdapterStatus>;
 
 enum class AdCheck { Visible, Angle, OnScreen, Area, Occlusion };
+inline constexpr std::array kAdChecks{AdCheck::Visible, AdCheck::Angle, AdCheck::OnScreen, AdCheck::Area, AdCheck::Occlusion};
 
 struct AdCheckResult {
     bool passed = false;
