@@ -115,7 +115,7 @@ Vec3 Anatomy::fromLegSpace(Vec3 point) const {
 
 float Anatomy::trunk(Vec3 point) const {
     if (!isFemale()) return torso_(point);
-    return join(torso_(point), ellipsoid(folded(point), {0.058, 1.53, 0.072}, {0.082, 0.072, 0.07}), 0.05f);
+    return join(torso_(point), capsule(folded(point), {0, 1.53, 0.066}, {0.062, 1.53, 0.072}, 0.062f, 0.066f), 0.05f);
 }
 
 float Anatomy::arm(Vec3 point) const {
@@ -129,11 +129,11 @@ float Anatomy::leg(Vec3 point) const {
 }
 
 float Anatomy::neck(Vec3 point) const {
-    const float girth = bySex(1.f, 0.74f);
+    const float girth = bySex(1.f, 0.77f);
     const Vec3 side = folded(point);
     const float column = capsule(point, {0, 1.7, -0.034}, {0, 1.92, -0.014}, 0.069f * girth, 0.063f * girth);
     const float tendon =
-        capsule(side, {0.014, 1.725, bySex(0.034f, 0.012f)}, {0.052f * girth, 1.89, -0.02}, 0.01f, 0.016f * girth);
+        capsule(side, {0.014, 1.725, bySex(0.028f, 0.002f)}, {0.046f * girth, 1.89, -0.02}, 0.009f, 0.016f * girth);
     return join(column, tendon, 0.02f);
 }
 
@@ -149,8 +149,10 @@ float Anatomy::withShoulders(Vec3 point, float trunk, float arm) const {
 float Anatomy::upperBody(Vec3 point) const {
     const float chest = withShoulders(point, trunk(point), arm(point));
     if (point.y < 1.6f) return chest;
-    const float collarbone = bySex(capsule(folded(point), {0.025, 1.712, 0.056}, {0.17, 1.705, 0.0}, 0.011f, 0.008f),
-                                   capsule(folded(point), {0.02, 1.698, 0.032}, {0.14, 1.692, -0.005}, 0.009f, 0.007f));
+    const Vec3 side = folded(point);
+    const float collarbone =
+        capsule(side, bySex(Vec3(0.025, 1.712, 0.056), Vec3(0.02, 1.698, 0.031)),
+                bySex(Vec3(0.16, 1.7, 0), Vec3(0.13, 1.686, -0.005)), bySex(0.011f, 0.009f), 0.006f);
     return join(join(chest, collarbone, 0.012f), neck(point), 0.028f);
 }
 

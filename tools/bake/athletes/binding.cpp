@@ -40,7 +40,7 @@ Pull armPull(Vec3 point, float along) {
 }
 
 Pull legPull(Vec3 point, float along) {
-    const float acrossCrotch = ease(0.03f, -0.03f, std::abs(point.x)) * ease(0.9f, 1.f, point.y);
+    const float acrossCrotch = ease(0.04f, -0.04f, std::abs(point.x)) * ease(0.84f, 0.94f, point.y);
     Pull pull = blend(only(onSideOf(point, RightThigh)), only(onSideOf(-point, RightThigh)), acrossCrotch);
     pull = blend(pull, only(onSideOf(point, RightShin)), ease(kThighLength - 0.06f, kThighLength + 0.06f, along));
     return blend(pull, only(onSideOf(point, RightFoot)), ease(0.92f, 1.f, along));
@@ -52,7 +52,8 @@ Pull bodyPull(const Anatomy& anatomy, Vec3 point) {
     const float arm =
         beyondTrunk ? 1
                     : ease(-0.06f, 0.06f, anatomy.trunk(point) - anatomy.arm(point)) * ease(-0.09f, 0.07f, alongArm);
-    const float leg = ease(1.17f, 0.95f, point.y);
+    // The thigh takes over along the crease of the groin, which runs up and outwards from the crotch.
+    const float leg = ease(1.13f, 0.9f, point.y - 0.45f * (std::min(std::abs(point.x), 0.16f) - 0.08f));
     const Pull pull = blend(trunkPull(point), legPull(point, anatomy.toLegSpace(point).y), leg);
     return blend(pull, armPull(point, alongArm), point.y > 1.05f ? arm : 0);
 }

@@ -10,32 +10,34 @@ namespace tennis::bake {
 namespace {
 
 constexpr float kSkirtTop = 1.225f;
-constexpr float kSkirtHem = 0.865f;
+constexpr float kSkirtHem = 0.845f;
+constexpr float kLiningTop = 1.06f;
 constexpr int kPleats = 18;
 
 Levels shorts(const Anatomy& anatomy) {
     const Loft legOfShorts({{-0.16, 0.06, 0.08, -0.08},
                             {-0.04, 0.082, 0.102, -0.122},
-                            {0.08, 0.098, 0.117, -0.125},
-                            {0.22, 0.105, 0.124, -0.115},
-                            {0.46, 0.097, 0.114, -0.098}});
+                            {0.08, 0.1, 0.119, -0.127},
+                            {0.22, 0.109, 0.128, -0.12},
+                            {0.46, 0.108, 0.124, -0.112}});
     const Field solid = [&](Vec3 point) {
         const Vec3 local = anatomy.toLegSpace(point);
         const float creases =
             std::sin(local.y * 36 + local.x * 50 + 2 * std::sin(local.z * 25)) * ease(0.02f, 0.14f, local.y);
-        return join(anatomy.trunk(point) - 0.004f, legOfShorts(local) + 0.0026f * creases, 0.02f);
+        const float seat = ellipsoid(point, {0, 1.13, -0.016}, {0.175, 0.18, 0.118});
+        return join(seat, legOfShorts(local) + 0.0026f * creases, 0.03f);
     };
     const MeshData dense =
         trimmed(meshField(solid, {{-0.32, 0.68, -0.17}, {0.32, 1.22, 0.16}}, 0.012f),
                 [&](Vec3 point) { return std::min(1.18f - point.y, 0.35f - anatomy.toLegSpace(point).y); });
-    Levels cloth = occluded(Levels::reduce(dense, 620), solid, 0.05f).map([](MeshData mesh) {
+    Levels cloth = occluded(Levels::reduce(dense, 700), solid, 0.025f).map([](MeshData mesh) {
         for (Vertex& vertex : mesh.vertices) {
             vertex.color.a *= 1 - 0.45f * ease(1.04f, 1.12f, vertex.position.y);
         }
         return mesh;
     });
     cloth +=
-        hemOf(cloth, solid, {.thickness = 0.001f, .turnedIn = 0.03f, .where = [](Vec3 point) { return 1 - point.y; }});
+        hemOf(cloth, solid, {.thickness = 0.001f, .turnedIn = 0.04f, .where = [](Vec3 point) { return 1 - point.y; }});
     return bound(printedFlat(cloth, Garment::Bottoms), toBody(anatomy));
 }
 
@@ -43,7 +45,7 @@ Vec3 skirtPoint(float around, float up, float pleatDepth) {
     const float angle = around * 2 * kPi;
     const float drop = 1 - up;
     // Half width, front and back.
-    const Vec3 reach = bezier(Vec3(0.152, 0.094, 0.102), Vec3(0.236, 0.135, 0.192), Vec3(0.272, 0.172, 0.19), drop) *
+    const Vec3 reach = bezier(Vec3(0.152, 0.094, 0.102), Vec3(0.24, 0.15, 0.196), Vec3(0.282, 0.18, 0.19), drop) *
                        (1 + pleatDepth * ease(0.15f, 1, drop) * std::cos(angle * kPleats));
     const float depth = glm::mix(reach.z, reach.y, 0.5f + 0.5f * std::cos(angle));
     return {std::sin(angle) * reach.x, glm::mix(kSkirtHem, kSkirtTop, up), std::cos(angle) * depth};
@@ -59,9 +61,7 @@ Levels skirt(const Anatomy& anatomy) {
             const float valley = 0.5f - 0.5f * std::cos(vertex.uv.x * 2 * kPi * kPleats);
             vertex.color.a = 1 - 0.4f * valley * ease(0.85f, 0.3f, vertex.uv.y);
         }
-        MeshData lining = insideOut(meshSheet(steps(detail, 14, 6), steps(detail, 2), [](float u, float v) {
-            return skirtPoint(u, v * 0.6f, 0) * Vec3(0.95, 1, 0.95);
-        }));
+        MeshData lining = insideOut(trimmed(mesh, [](Vec3 point) { return kLiningTop - point.y; }));
         for (Vertex& vertex : lining.vertices) {
             vertex.color.a = 0.4f;
         }
@@ -73,7 +73,7 @@ Levels skirt(const Anatomy& anatomy) {
 
 Levels underShorts(const Anatomy& anatomy) {
     const Field solid = [&](Vec3 point) {
-        return anatomy.lowerBody(point) - 0.004f * ease(1.05f, 0.95f, point.y) + 0.012f * ease(0.98f, 1.08f, point.y);
+        return anatomy.lowerBody(point) - 0.004f * ease(1.05f, 0.95f, point.y) + 0.025f * ease(0.95f, 1.08f, point.y);
     };
     const MeshData dense =
         trimmed(meshField(solid, {{-0.27, 0.85, -0.16}, {0.27, 1.16, 0.14}}, 0.016f),
@@ -141,7 +141,7 @@ Levels shoes(const Anatomy& anatomy) {
 Levels restOfKit(const Anatomy& anatomy) {
     const auto onLeg = [&](Vec3 point) { return anatomy.fromLegSpace(point); };
     const auto onArm = [&](Vec3 point) { return anatomy.fromArmSpace(point); };
-    Levels cuffs = printedFrom(pairOf({anatomy.legProfile(), onLeg, anatomy.bySex(0.79f, 0.85f), 1.01f, 0.005f}),
+    Levels cuffs = printedFrom(pairOf({anatomy.legProfile(), onLeg, anatomy.bySex(0.79f, 0.85f), 1.01f, 0.006f}),
                                kit_atlas::kSock, Garment::Footwear);
     cuffs += printedFrom(pairOf({anatomy.armProfile(), onArm, 0.57f, 0.65f, 0.009f, 1}), kit_atlas::kWristband,
                          Garment::Footwear);

@@ -39,7 +39,7 @@ MeshData lockMesh(const Head& head, const Lock& lock, Detail detail) {
         return head.place(ScalpPoint::towards(way, bezier(lock.root.lift, lock.bend.lift, lock.tip.lift, t)));
     };
     const auto radii = [&](float t) {
-        const float swell = std::sin(kPi * std::pow(std::clamp(t * 0.94f + 0.06f, 0.f, 1.f), 0.75f));
+        const float swell = std::sin(kPi * std::pow(std::clamp(t * 0.98f + 0.02f, 0.f, 1.f), 0.75f));
         return Vec2(lock.halfWidth, lock.thickness) * (0.02f + std::pow(std::max(swell, 0.f), 0.62f));
     };
     const float length = glm::distance(path(0), path(0.5f)) + glm::distance(path(0.5f), path(1));
@@ -93,7 +93,7 @@ Levels fitted(const Levels& hair, const Head& head, HairFit fit) {
             ScalpPoint place = head.locate(vertex.position);
             // A soft limit keeps the locks in the order in which they lie.
             const float room = headroom(place, fit);
-            if (place.lift > 0) place.lift = room * std::tanh(place.lift / room);
+            if (place.lift > 0) place.lift *= room / std::hypot(room, place.lift);
             vertex.position = head.place(place);
         }
         if (fit != HairFit::UnderCap) return mesh;

@@ -42,15 +42,15 @@ Haircut quiff(const Head&) {
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 6; ++column) {
             const float across = (column - 2.5f) / 2.5f;
-            const float pitch = 27 + row * 25 + 4 * scatter(row * 6 + column) - 3 * across * across;
+            const float pitch = 29 + row * 25 + 4 * scatter(row * 6 + column) - 3 * across * across;
             const auto at = [&](float sideways, float further, float lift) {
                 const float angle = glm::radians(pitch + further);
                 return ScalpPoint::towards({across * 0.6f + sideways, std::sin(angle), std::cos(angle)}, lift);
             };
             const float height =
                 (0.042f - 0.008f * row + 0.01f * scatter(40 + row * 6 + column)) * (1 - 0.45f * across * across);
-            cut.locks.push_back(
-                {at(0, 0, -0.002f), at(0.06f, 6, height), at(0.3f - 0.2f * across, 44, height * 0.8f), 0.026f, 0.012f});
+            cut.locks.push_back({at(0, -1, 0), at(0.06f, 4, height * 1.2f), at(0.3f - 0.2f * across, 44, height * 0.8f),
+                                 0.026f, 0.012f});
         }
     }
     return cut;
@@ -84,13 +84,13 @@ Haircut crop(const Head&) {
     Haircut cut;
     addShortSides(cut, 30);
     int tuft = 0;
-    for (const ScalpPoint root : rootsOver(170, 10)) {
-        if (root.up < 31) continue;
+    for (const ScalpPoint root : rootsOver(190, 3)) {
+        if (root.up < 26) continue;
         ++tuft;
         const Vec3 way = root.direction() - kWhorl.direction() + Vec3(scatter(tuft) - 0.5f, 0, 0.5f) * 0.7f;
         const float height = 0.02f + 0.014f * scatter(tuft + 90) + 0.01f * root.direction().z;
-        cut.locks.push_back(
-            {combed(root, way, -12, 0), combed(root, way, 4, 0.012f), combed(root, way, 13, height), 0.02f, 0.011f});
+        cut.locks.push_back({combed(root, way, -14, 0.002f), combed(root, way, 2, 0.016f),
+                             combed(root, way, 17, height), 0.019f, 0.009f});
     }
     return cut;
 }
@@ -103,7 +103,7 @@ Haircut drawnBack() {
             const float around = 7 + strand * 17.5f;
             const ScalpPoint root{side * around, hairlineAt(Sex::Female, around) + 1, 0};
             const ScalpPoint bend{side * (26 + strand * 15.5f), glm::mix(84.f, -12.f, std::pow(strand / 9.f, 0.75f)),
-                                  0.021f};
+                                  0.03f};
             cut.locks.push_back({root, bend, {side * 177, kTie.up, 0.008f}, 0.027f, 0.008f});
         }
     }
@@ -114,13 +114,13 @@ void addSweptFringe(Haircut& cut) {
     for (int strand = 0; strand < 4; ++strand) {
         const float step = static_cast<float>(strand);
         cut.locks.push_back({{-24, 40 + 7 * step, 0.004f},
-                             {20 + 9 * step, 26 + 9 * step, 0.024f},
-                             {76 + 7 * step, -12 + 6 * step, 0.005f},
+                             {20 + 9 * step, 26 + 9 * step, 0.038f},
+                             {80 + 16 * step, -8 + 6 * step, 0.008f + 0.003f * step},
                              0.024f,
                              0.009f});
         if (strand > 2) continue;
         cut.locks.push_back({{-22, 42 + 8 * step, 0.006f},
-                             {-54 - 7 * step, 28 + 9 * step, 0.022f},
+                             {-54 - 7 * step, 28 + 9 * step, 0.034f},
                              {-78 - 8 * step, -12 + 8 * step, 0.005f},
                              0.02f,
                              0.009f});
@@ -170,6 +170,7 @@ Haircut ponytail(const Head& head) {
 Haircut plait(const Head& head) {
     Haircut cut = drawnBack();
     addSweptFringe(cut);
+    addWisps(cut, head, 0.13f);
     const Vec3 tie = head.place(kTie);
     const auto spine = [=](float t) {
         return tie + bezier(Vec3(0), Vec3(0, 0.03, -0.11), Vec3(0, -0.15, -0.075), Vec3(0, -0.36, -0.1), t);
@@ -191,9 +192,9 @@ Haircut fringe(const Head& head) {
     Haircut cut = drawnBack();
     for (int strand = -4; strand <= 4; ++strand) {
         const float around = strand * 13.5f;
-        const float end = -2 + 4 * scatter(strand + 9) - 0.9f * strand * strand;
+        const float end = 1 + 4 * scatter(strand + 9) - 0.9f * strand * strand;
         cut.locks.push_back(
-            {{around * 0.6f, 68, 0.008f}, {around, 36, 0.032f}, {around * 1.08f, end, 0.007f}, 0.021f, 0.007f});
+            {{around * 0.6f, 68, 0.012f}, {around, 36, 0.04f}, {around * 1.08f + 5, end, 0.007f}, 0.026f, 0.007f});
     }
     addWisps(cut, head, 0.14f);
     addPonytail(cut, head, 0.23f, 0.032f);

@@ -100,8 +100,8 @@ float Head::nose(Vec3 local) const {
     const float face = anatomy_.bySex(0.111f, 0.107f);
     const float tipHeight = anatomy_.bySex(-0.042f, -0.04f);
     const float ridge = capsule(local, {0, 0.004, face - 0.013f + 0.007f * shape_.noseBridge * size},
-                                {0, tipHeight, face + (0.008f + 0.009f * shape_.noseBridge) * size}, 0.006f * size,
-                                0.0105f * size * std::sqrt(shape_.noseWidth));
+                                {0, tipHeight, face + (0.009f + 0.009f * shape_.noseBridge) * size}, 0.0075f * size,
+                                0.0115f * size * std::sqrt(shape_.noseWidth));
     const float wing =
         ellipsoid(local, {0.0125f * size * shape_.noseWidth, tipHeight - 0.004f, face + 0.004f}, Vec3(0.0092f * size));
     return join(ridge, wing, 0.008f);
@@ -123,19 +123,22 @@ float Head::withFeatures(Vec3 local, float skull) const {
     const Vec3 cheek = Vec3(0.027, 0.024, 0.026) * std::sqrt(shape_.cheeks);
     float face = join(skull, ellipsoid(local, {0.054, -0.038, 0.071f + back}, cheek), 0.022f);
     face = carve(face, ellipsoid(local, {0.045, 0.001, 0.133f + back}, {0.036, 0.017, 0.024}), 0.022f);
-    face = join(face, nose(local), 0.012f);
+    face = join(face, nose(local), 0.014f);
     const Vec3 lips(0.027, 0.012f * std::sqrt(shape_.lips), 0.009f + 0.003f * shape_.lips);
-    return join(face, ellipsoid(local, {0, mouthHeight, 0.103f + back}, lips), 0.012f);
+    return join(face, ellipsoid(local, {0, mouthHeight, 0.105f + back}, lips), 0.012f);
 }
 
 float Head::surface(Vec3 point) const {
     if (point.y < 1.72f) return anatomy_.upperBody(point);
     const Vec3 local = folded(point - anatomy_.headCentre());
     const float bare = skull(point);
-    const float head = local.z > 0.03f ? withFeatures(local, bare) : join(bare, ear(local), 0.006f);
+    return onBody(point, local.z > 0.03f ? withFeatures(local, bare) : join(bare, ear(local), 0.006f));
+}
+
+float Head::onBody(Vec3 point, float head) const {
     if (point.y > 2.f) return head;
     // The nape runs smoothly into the skull, while the jaw keeps its edge.
-    return join(head, anatomy_.upperBody(point), glm::mix(0.012f, 0.03f, ease(0.f, -0.06f, local.z)));
+    return join(head, anatomy_.upperBody(point), glm::mix(0.012f, 0.03f, ease(0.01f, -0.05f, point.z)));
 }
 
 float Head::scalpRadius(Vec3 direction) const {
@@ -163,11 +166,15 @@ Levels Head::mesh() const {
     const MeshData dense = trimmed(meshField(solid, {centre - Vec3(0.13, 0.21, 0.15), centre + 0.15f}, 0.0042f),
                                    [this](Vec3 point) { return anatomy_.aboveNeckSeam(point) + kNeckOverlap; });
     const Field importance = [&](Vec3 point) {
-        return 1 + 14 * ease(0.03f, 0.1f, point.z) * ease(2.04f, 1.99f, point.y);
+        const float features = std::max(ease(0.03f, 0.1f, point.z), 0.4f * ease(0.1f, 0.108f, std::abs(point.x)));
+        return 1 + 14 * features * ease(2.04f, 1.99f, point.y);
     };
 
-    const Levels levels = Levels::reduce(dense, 1000, importance).map([&](MeshData mesh) {
-        occlude(mesh, solid, kSkinShadowReach);
+    // The shadows of the features are painted, since vertices are too far apart to carry them.
+    const Field featureless = [this](Vec3 point) { return onBody(point, skull(point)); };
+
+    const Levels levels = Levels::reduce(dense, 1150, importance).map([&](MeshData mesh) {
+        occlude(mesh, featureless, kSkinShadowReach);
         for (Vertex& vertex : mesh.vertices) {
             vertex.position -= vertex.normal * 0.003f * ease(0, -kNeckOverlap, anatomy_.aboveNeckSeam(vertex.position));
             vertex.uv.w = shadowOfPeak(vertex.position - centre);

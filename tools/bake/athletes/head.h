@@ -42,6 +42,7 @@ public:
 
 private:
     float withFeatures(Vec3 local, float skull) const;
+    float onBody(Vec3 point, float head) const;
     float nose(Vec3 local) const;
     float ear(Vec3 local) const;
     float scalpRadius(Vec3 direction) const;

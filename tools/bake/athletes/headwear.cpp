@@ -33,11 +33,12 @@ float aroundAt(float u) {
 
 // The front panels are stiffened, and stand up above the forehead.
 MeshData crown(const Head& head, Detail detail) {
+    const float roomForFacets = detail == Detail::Distant ? 0.014f : 0;
     return meshSheet(steps(detail, 18, 7), steps(detail, 5, 2), [&](float u, float v) {
         const float around = aroundAt(u);
         const float front = ease(100, 0, std::abs(around));
         const float swell = 0.006f * ease(0, 0.3f, v) + 0.016f * front * std::sin(std::pow(std::abs(v), 0.8f) * kPi);
-        return head.place({around, glm::mix(rimAt(around) - 1, 89.9f, v), kCapLift + swell});
+        return head.place({around, glm::mix(rimAt(around) - 1, 89.9f, v), kCapLift + swell + roomForFacets});
     });
 }
 
@@ -52,7 +53,7 @@ Vec3 peakPoint(const Head& head, float across, float inwards) {
     const float around = side * kPeakHalfAngle;
     const float reach = std::pow(std::max(1.0001f - side * side, 0.f), 0.62f) * (1 - inwards);
     return head.place({around, rimAt(around), kCapLift - 0.003f}) +
-           Vec3(0, -0.012f - 0.04f * side * side, 0.094f) * reach;
+           Vec3(0, -0.004f - 0.026f * side * side, 0.094f) * reach;
 }
 
 MeshData peak(const Head& head, Detail detail) {

@@ -177,7 +177,7 @@ void occlude(MeshData& mesh, const Field& solid, float reach) {
         const float open = (clearance(solid, vertex, vertex.normal, reach, atSurface) +
                             clearance(solid, vertex, skywards, reach, atSurface)) /
                            2;
-        vertex.color.a *= glm::mix(0.25f, 1.f, open);
+        vertex.color.a *= glm::mix(0.22f, 1.f, open * std::sqrt(open));
     }
 }
 

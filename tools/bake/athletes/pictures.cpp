@@ -6,15 +6,16 @@
 
 #include "bake/athletes/stencil.h"
 #include "bake/athletes/studio.h"
-#include "content/figures/still_poses.h"
 #include "core/store.h"
 
 namespace tennis::bake {
 namespace {
 
+constexpr glm::ivec2 kPortraitSize{384, 384};
+
 struct Picture {
     std::string path;
-    Image image;
+    Image negative;
     Blanks backdrop;  // empty for a clear background
 };
 
@@ -55,7 +56,27 @@ constexpr Pose kArmsDown{.pelvis{0, 1.135, 0},
                          .leftFoot{{-0.17, 0, 0.15}, 0, -8},
                          .racket{{0.42, 0.6, 0.5}, {0.1, -0.6, 0.79}, {-1, 0, 0}, {0.3, 0, -1}},
                          .freeArm{{-0.37, 1.03, 0.04}, {-0.3, 0, -1}}};
-constexpr RacketPose kOnShoulder{{0.27, 1.98, -0.2}, {0.06, 0.8, -0.6}, {-0.6, 0.5, 0.62}, {0.4, -1, -0.1}};
+constexpr RacketPose kOnShoulder{{0.22, 1.98, -0.25}, {0.06, 0.8, -0.6}, {-0.6, 0.5, 0.62}, {0.4, -1, -0.1}};
+
+constexpr BoyDress kManOnPoster{1, 7, -1, 0, 0, -1, 0, 0, -1, -1, 1};
+constexpr Pose kDrivingForehand{.pelvis{-0.2, 1.04, -0.2},
+                                .hips{12, 24, -4},
+                                .chest{14, 14, -10},
+                                .head{2, 36, 2},
+                                .rightFoot{{0.3, 0, -0.42}, 48, 44},
+                                .leftFoot{{-0.6, 0, 0.26}, 0, 0},
+                                .racket{{0.7, 1.72, 0.16}, {0.6, 0.78, 0.12}, {0.1, -0.2, 1}, {0.4, -1, -0.5}},
+                                .freeArm{{-0.5, 1.36, 0.26}, {-1, -0.2, -0.8}}};
+
+constexpr GirlDress kGirlOnPoster{1, 13, 0, -1, -1, 0, 3};
+constexpr Pose kLoadedBackhand{.pelvis{0.06, 1.05, -0.1},
+                               .hips{10, -26, 3},
+                               .chest{10, -44, 4},
+                               .head{0, 4, -5},
+                               .rightFoot{{0.36, 0, 0.3}, 0, -6},
+                               .leftFoot{{-0.42, 0, -0.22}, 36, -50},
+                               .racket{{-0.66, 1.78, 0.04}, {-0.42, 0.88, -0.2}, {0.2, -0.15, -1}, {0.4, -1, 0.6}},
+                               .freeArm{{-0.3, 1.35, 0.1}, {-0.5, -1, -0.6}, 1}};
 
 Picture portrait(Studio& studio, Sex sex, int character) {
     const int variety = character + (sex == Sex::Male ? 0 : 4);
@@ -68,9 +89,11 @@ Picture portrait(Studio& studio, Sex sex, int character) {
 
     const auto [light, dark] = kBackdrops[variety % kBackdrops.size()];
     const bool male = sex == Sex::Male;
-    return {Store::portraitPath(sex, character),
-            studio.shoot({.target{0, male ? 1.895f : 1.865f, 0}, .height = male ? 0.55f : 0.52f, .pitch = 2}),
-            {{"light", svgColor(light)}, {"dark", svgColor(dark)}, {"tilt", sitting.turn < 0 ? "-32" : "32"}}};
+    return {
+        Store::portraitPath(sex, character),
+        studio.shoot(
+            {.size = kPortraitSize, .target{0, male ? 1.915f : 1.885f, 0}, .height = male ? 0.5f : 0.47f, .pitch = 2}),
+        {{"light", svgColor(light)}, {"dark", svgColor(dark)}, {"tilt", sitting.turn < 0 ? "-32" : "32"}}};
 }
 
 // An outfit of nothing but one store item.
@@ -105,7 +128,7 @@ Image clothesPicture(Studio& studio, Sex sex, int item) {
     const MeshPtr whole = std::exchange(clothes.mesh, withoutFootwear(*clothes.mesh));
     const bool male = sex == Sex::Male;
     Image image =
-        studio.shoot({.target{0, male ? 1.27f : 1.3f, 0}, .height = male ? 1.18f : 0.98f, .pitch = 6, .distance = 5});
+        studio.shoot({.target{0, male ? 1.27f : 1.29f, 0}, .height = male ? 1.2f : 1.02f, .pitch = 6, .distance = 5});
     clothes.mesh = whole;
     return image;
 }
@@ -120,19 +143,21 @@ Image racketPicture(Studio& studio, int item) {
 
 Image headwearPicture(Studio& studio, ItemKind kind, int item) {
     const bool cap = kind == ItemKind::Cap;
-    emptyItem(studio, Sex::Female, kind, item, kArmsDown, cap ? -32 : -48);
-    return studio.shoot({.target = cap ? Vec3(-0.028, 2.015, 0.03) : Vec3(0.028, 1.945, 0),
-                         .height = 0.35f,
-                         .pitch = cap ? 12.f : 24.f});
+    emptyItem(studio, Sex::Female, kind, item, kArmsDown, cap ? -36 : -34);
+    return studio.shoot({.target = cap ? Vec3(-0.028, 2.015, 0.03) : Vec3(0.018, 1.965, 0),
+                         .height = cap ? 0.34f : 0.31f,
+                         .pitch = cap ? 15.f : 30.f});
 }
 
 Image hero(Studio& studio, Sex sex) {
-    constexpr BoyDress kManOutfit{1, 7, -1, 0, 0, -1, 0, 0, -1, -1, 1};
-    constexpr GirlDress kGirlOutfit{1, 13, 0, -1, -1, 0, 3};
     const bool male = sex == Sex::Male;
-    Athlete& model = studio.call(sex, male ? std::span<const int>(kManOutfit) : kGirlOutfit, poses::kForehand, 0);
-    model.show(Expression::Focused);
-    return studio.shoot({.size{700, 900}, .target{0, 1.05, 0}, .height = 2.5f, .pitch = -2, .distance = 5});
+    Athlete& model = male ? studio.call(sex, kManOnPoster, kDrivingForehand, -14)
+                          : studio.call(sex, kGirlOnPoster, kLoadedBackhand, 14);
+    model.show(male ? Expression::Focused : Expression::Smiling);
+    model.handBall->setActive(male);
+    model.handBall->setPosition({0.58, 1.72, 0.72});
+    return studio.shoot(
+        {.size{700, 900}, .target{male ? 0.04f : -0.15f, 1.01, 0}, .height = 2.28f, .pitch = 3, .distance = 5});
 }
 
 std::vector<Picture> photographEverything(Studio& studio) {
@@ -175,7 +200,8 @@ void bakePictures(const Folders& folders) {
     Studio studio(folders.baked);
     const std::vector<Picture> pictures = photographEverything(studio);
     inParallel(pictures.size(), [&](std::size_t index) {
-        const auto& [path, image, backdrop] = pictures[index];
+        const auto& [path, negative, backdrop] = pictures[index];
+        const Image image = negative.shrunk(Studio::kEnlargement);
         writePng(backdrop.empty() ? image : laidOver(drawStencil(folders, "backdrop", backdrop), image),
                  folders.output(path, ".png"));
     });

@@ -7,9 +7,9 @@
 namespace tennis::bake {
 namespace {
 
+constexpr int kDenseIndicesPerMatchTriangle = 38;  // so that the budget follows how much skin a top shows
 constexpr float kTuckedUnderCloth = 0.035f;
 constexpr float kWristbandCovers = 0.63f;  // metres down the arm
-constexpr float kSockCovers = 0.88f;       // metres down the leg
 
 // The texture is the right half of the figure from the front, 0.9 m by 1.8 m, beside the same from behind.
 MeshData unwrappedSkin(const MeshData& mesh) {
@@ -91,18 +91,22 @@ Levels rightHand(const Anatomy& anatomy, const HandPose& pose) {
 
 Levels rightLeg(const Anatomy& anatomy) {
     const float hem = anatomy.bySex(0.35f, 0.19f);
+    const float sock = anatomy.bySex(0.79f, 0.85f);
     const MeshData dense = trimmed(
         meshField([&](Vec3 point) { return anatomy.leg(point); }, {{0.02, 0.15, -0.14}, {0.36, 1.02, 0.14}}, 0.011f),
         [&](Vec3 point) {
             const float along = anatomy.toLegSpace(point).y;
-            return std::min(along - hem + kTuckedUnderCloth, kSockCovers - along);
+            return std::min(along - hem + kTuckedUnderCloth, sock + 0.03f - along);
         });
     const Field knee = [&](Vec3 point) {
         return 1 + 5 * ease(0.14f, 0.05f, std::abs(anatomy.toLegSpace(point).y - 0.5f));
     };
-    return Levels::reduce(dense, anatomy.bySex(300, 380), knee).map([&](MeshData mesh) {
+    return Levels::reduce(dense, anatomy.bySex(360, 440), knee).map([&](MeshData mesh) {
         for (Vertex& vertex : mesh.vertices) {
-            vertex.color.a = 1 - 0.5f * ease(hem + 0.13f, hem - 0.02f, anatomy.toLegSpace(vertex.position).y);
+            const float along = anatomy.toLegSpace(vertex.position).y;
+            vertex.color.a = 1 - 0.5f * ease(hem + 0.13f, hem - 0.02f, along);
+            vertex.position -= vertex.normal * 0.005f *
+                               std::max(ease(sock - 0.03f, sock + 0.02f, along), ease(hem, hem - 0.03f, along));
         }
         return mesh;
     });
@@ -127,7 +131,7 @@ Levels bareShoulders(const Head& head, const Field& cover) {
                              kWristbandCovers - anatomy.toArmSpace(point).y});
         });
     const Field neck = [](Vec3 point) { return 1 + 4 * ease(1.68f, 1.76f, point.y); };
-    const int triangles = std::min(1150, static_cast<int>(dense.indices.size()) / 48);
+    const int triangles = static_cast<int>(dense.indices.size()) / kDenseIndicesPerMatchTriangle;
 
     const Levels levels = Levels::reduce(dense, triangles, neck).map([&](MeshData mesh) {
         occlude(mesh, solid, kSkinShadowReach);

@@ -6,14 +6,12 @@
 namespace tennis::bake {
 namespace {
 
-constexpr int kSupersampling = 2;
-
 void light(Lighting& lighting) {
-    lighting.sunDirection = glm::normalize(Vec3(0.52f, 0.52f, 0.68f));
-    lighting.sunColor = {0.74f, 0.68f, 0.6f};
-    lighting.skyColor = {0.42f, 0.45f, 0.54f};
-    lighting.groundColor = {0.32f, 0.28f, 0.28f};
-    lighting.rimColor = {1.1f, 1.25f, 1.5f};
+    lighting.sunDirection = glm::normalize(Vec3(0.6f, 0.54f, 0.6f));
+    lighting.sunColor = {0.74f, 0.67f, 0.58f};
+    lighting.skyColor = {0.36f, 0.39f, 0.48f};
+    lighting.groundColor = {0.27f, 0.23f, 0.24f};
+    lighting.rimColor = {0.9f, 1.05f, 1.3f};
 }
 
 }  // namespace
@@ -47,12 +45,12 @@ Image Studio::shoot(const Shot& shot) {
     mount.setEulerAngles({shot.pitch, 180, shot.roll});
     mount.setPosition(shot.target - mount.forward() * shot.distance);
     camera_->fieldOfView = glm::degrees(2 * std::atan2(shot.height / 2, shot.distance));
-    const glm::ivec2 size = shot.size * kSupersampling;
+    const glm::ivec2 size = shot.size * kEnlargement;
     TexturePtr& film = camera_->targetTexture;
     if (!film || glm::ivec2(film->width(), film->height()) != size)
         film = Texture::renderTarget("Film", size.x, size.y);
     runtime_.draw();
-    return rendering::readTarget(film).shrunk(kSupersampling);
+    return rendering::readTarget(film);
 }
 
 }  // namespace tennis::bake

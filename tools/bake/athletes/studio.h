@@ -21,6 +21,9 @@ struct Shot {
 // Photographs the baked figures with the game's own renderer, against a clear background.
 class Studio {
 public:
+    // Shots come out this many times the size asked for, to be shrunk for smooth edges.
+    static constexpr int kEnlargement = 2;
+
     explicit Studio(const std::filesystem::path& bakedFolder);
 
     // Puts the model of that sex on the stage, alone and empty-handed.

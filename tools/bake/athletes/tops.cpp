@@ -80,7 +80,8 @@ float Shirt::armholes(Vec3 point) const {
     }
     const float across = std::abs(point.x) + pattern.racerBack * ease(-0.02f, -0.09f, point.z);
     const Vec2 centre = pattern.armholeCentre;
-    return std::min(ellipse({std::min(across, centre.x), point.y}, centre, pattern.armholeRadii), 0.27f - across);
+    return std::min(ellipse({std::min(across, centre.x), point.y}, centre, pattern.armholeRadii),
+                    centre.x - 0.02f - std::abs(point.x));
 }
 
 float Shirt::cover(Vec3 point) const {

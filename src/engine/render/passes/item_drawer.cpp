@@ -2,6 +2,8 @@
 
 #include <glm/matrix.hpp>
 
+#include "engine/render/skinning.h"
+
 namespace tennis::rendering {
 namespace {
 
@@ -11,20 +13,6 @@ const ShaderPtr kShadowShader = std::make_shared<Shader>(
 ShaderPtr shaderOf(const DrawItem& item) {
     if (!item.material) return kShadowShader;
     return item.material->shader ? item.material->shader : findShader("Unlit");
-}
-
-// A software driver is several times slower at this than a plain loop, and a GPU does not notice the upload.
-void skin(const MeshData& mesh, const std::vector<Mat4>& bones, std::vector<Vertex>& posed) {
-    posed = mesh.vertices;
-    for (std::size_t i = 0; i < posed.size(); ++i) {
-        const SkinWeights& skin = mesh.skin[i];
-        Mat4 matrix(0);
-        for (int slot = 0; slot < 4; ++slot) {
-            if (skin.weights[slot] != 0) matrix += bones[skin.bones[slot]] * skin.weights[slot];
-        }
-        posed[i].position = transformPoint(matrix, posed[i].position);
-        posed[i].normal = Vec3(matrix * Vec4(posed[i].normal, 0));
-    }
 }
 
 void setRasterState(const DrawItem& item) {
@@ -65,8 +53,9 @@ void ItemDrawer::bindMaterial(const DrawItem& item, const Program& program) {
 void ItemDrawer::drawGeometry(const DrawItem& item) {
     GpuMesh& mesh = device_.mesh(item.mesh);
     if (!item.mesh->data().skin.empty()) {
+        // A software driver skins several times slower than a plain loop, and a GPU does not notice the upload.
         // Figures that share a mesh take turns with its vertex buffer.
-        if (item.bones) skin(item.mesh->data(), *item.bones, skinned_);
+        if (item.bones) skinVertices(item.mesh->data(), *item.bones, skinned_);
         mesh.setVertices(item.bones ? skinned_ : item.mesh->data().vertices);
     }
     mesh.draw();

@@ -1,0 +1,133 @@
+#include "content/figures/athlete.h"
+
+#include <set>
+
+#include "content/figures/bystander.h"
+#include "content/figures/still_poses.h"
+#include "core/store.h"
+#include "support/engine_test.h"
+
+namespace tennis {
+namespace {
+
+class Athletes : public EngineTest {
+protected:
+    void SetUp() override { launch(); }
+    void TearDown() override { EXPECT_THAT(log.errors, ::testing::IsEmpty()); }
+
+    static Athlete& build(const AthleteDefinition& definition) {
+        return buildAthlete(createObject("Figure"), definition);
+    }
+
+    static MeshRenderer& part(const Athlete& athlete, std::string_view name) {
+        return athlete.part(name).require<MeshRenderer>();
+    }
+
+    static std::size_t drawnTriangles(const Athlete& athlete) {
+        std::size_t triangles = 0;
+        for (const MeshRenderer* renderer : athlete.object().getAllInTree<MeshRenderer>()) {
+            if (renderer->isActiveAndEnabled()) triangles += renderer->mesh->data().indices.size() / 3;
+        }
+        return triangles;
+    }
+};
+
+TEST_F(Athletes, EveryCharacterCanBeDressedAtEveryDetail) {
+    for (const Sex sex : {Sex::Male, Sex::Female}) {
+        for (const Detail detail : kDetails) {
+            Athlete& athlete = build({.sex = sex, .detail = detail});
+            for (int character = 0; character < GlobalDefine::AI_NUMBER; ++character) {
+                const auto outfit = wardrobe::outfitOf(sex, character);
+                athlete.wear(outfit);
+                for (std::size_t slot = 0; slot < outfit.size(); ++slot) {
+                    const MeshRenderer& piece = part(athlete, wardrobe::partNames(sex)[slot]);
+                    ASSERT_EQ(piece.isActiveAndEnabled(), outfit[slot] != Store::NOT);
+                    ASSERT_TRUE(piece.mesh && piece.mesh->boneCount() > 0) << piece.object().name;
+                }
+                if (detail == Detail::Match) {
+                    EXPECT_LE(drawnTriangles(athlete), 9500u) << character;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Athletes, AnOpponentHasPrefixedPartsAndSharesNoMaterial) {
+    const Athlete& player = build({});
+    const Athlete& opponent = build({.partPrefix = "AI_"});
+
+    EXPECT_EQ(opponent.object().findDescendant("AI_Hair2"), &opponent.part("Hair2"));
+    EXPECT_EQ(opponent.handBall, opponent.hand->findChild("Tennis"));
+    std::set<const Material*> materials;
+    for (const Athlete* athlete : {&player, &opponent}) {
+        for (const MeshRenderer* renderer : athlete->object().getAllInTree<MeshRenderer>()) {
+            EXPECT_TRUE(materials.insert(renderer->material.get()).second) << renderer->object().name;
+        }
+    }
+}
+
+TEST_F(Athletes, HairIsCutToFitWhenACapIsSwitchedOn) {
+    Athlete& man = build({});
+    man.wear(BoyDress{1, 7, -1, 0, 0, -1, -1, 0, -1, -1, 0});
+    const float topOfCap = part(man, "Cap1").mesh->bounds().max.y;
+    EXPECT_GT(part(man, "Hair1").mesh->bounds().max.y, topOfCap);
+
+    man.part("Cap1").setActive(true);
+    tick();
+    EXPECT_LT(part(man, "Hair1").mesh->bounds().max.y, topOfCap - 0.04f);
+}
+
+TEST_F(Athletes, ACollarBringsSleevesAndTakesTheTextureOfTheClothes) {
+    Athlete& man = build({});
+    man.wear(BoyDress{1, 0, -1, -1, 0, -1, -1, -1, -1, -1, 0});
+    const MeshPtr vest = part(man, "Clothes").mesh;
+    EXPECT_TRUE(part(man, kPlainNeckName).isActiveAndEnabled());
+
+    part(man, "Clothes").material->mainTexture = loadTexture(Store::clothes[5]);
+    man.part("ClothesNeck").setActive(true);
+    tick();
+    EXPECT_NE(part(man, "Clothes").mesh, vest);
+    EXPECT_EQ(part(man, "ClothesNeck").material->mainTexture->name(), Store::clothes[5]);
+    EXPECT_FALSE(part(man, kPlainNeckName).isActiveAndEnabled());
+}
+
+TEST_F(Athletes, AWomanWithoutABraidHasShortHair) {
+    Athlete& woman = build({.sex = Sex::Female});
+    const auto& shortHair = woman.object().findDescendant("ShortHair")->require<MeshRenderer>();
+    EXPECT_FALSE(shortHair.isActiveAndEnabled());
+
+    woman.part("Braid").setActive(false);
+    tick();
+    EXPECT_TRUE(shortHair.isActiveAndEnabled());
+}
+
+TEST_F(Athletes, AMatchFigureIsFinerWhileTheCameraIsNear) {
+    Object& camera = createObject("Camera");
+    camera.tag = "MainCamera";
+    camera.add<Camera>();
+    camera.setPosition({0, 6, 10});
+    const Athlete& athlete = build({});
+    const std::size_t fromAfar = drawnTriangles(athlete);
+
+    camera.setPosition({0, 1.5f, 3});
+    tick();
+    EXPECT_GT(drawnTriangles(athlete), fromAfar * 3 / 2);
+
+    camera.setPosition({0, 6, 10});
+    tick();
+    EXPECT_EQ(drawnTriangles(athlete), fromAfar);
+}
+
+TEST_F(Athletes, ABystanderIsPosedAndColoured) {
+    const MeshData umpire = bystanderMesh({.pose = poses::kSitting, .shirt = rgb(0x00ff00), .cap = rgb(0x0000ff)});
+
+    EXPECT_NEAR(umpire.bounds().min.y, 0, 0.05f);
+    EXPECT_NEAR(umpire.bounds().max.y, 1.6f, 0.1f);
+    const auto highest = std::ranges::max(umpire.vertices, {}, [](const Vertex& vertex) { return vertex.position.y; });
+    EXPECT_EQ(Vec3(highest.color), Vec3(0, 0, 1));
+    EXPECT_TRUE(
+        std::ranges::any_of(umpire.vertices, [](const Vertex& vertex) { return Vec3(vertex.color) == Vec3(0, 1, 0); }));
+}
+
+}  // namespace
+}  // namespace tennis
