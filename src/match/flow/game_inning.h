@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/match_statistics.h"
 #include "match/physics/stroke_kinds.h"
 
 namespace tennis {
@@ -35,6 +36,12 @@ public:
     static inline int currentSetsNumber = 0;  // from 0
 
     static Tally& of(Contestant who) { return who == Contestant::PLAYER ? player : opponent; }
+
+    // As a saved match keeps them.
+    static SetScores setScores();
+    static MatchStatistics statistics();
+    static void restore(const SetScores& sets);
+    static void restore(const MatchStatistics& statistics);
 
     static inline int& player_scores = player.points;
     static inline int& PlayerWinSmallInningNum = player.games;

@@ -63,6 +63,7 @@ private:
     void stepRally();
     void stepPlayerServe();
     void stepOpponentServe();
+    void playOpponentStroke(float deltaTime);
     bool playerMayStrike() const;
 
     float lastBallZ_ = 0;

@@ -22,6 +22,15 @@ public:
     static inline HitOccasion hit_occasion = HitOccasion::EARLY;  // the badge that ShowHitOccasion shows
     static inline Rect rectPause;                                 // pixels; a touch that begins here never tosses
 
+    // These do nothing without a display.
+    static void announce(middleGUITextState message) {
+        if (current()) current()->ShowMiddle(message);
+    }
+    static void rateTiming(HitOccasion occasion) {
+        hit_occasion = occasion;
+        if (current()) current()->ShowHitOccasion();
+    }
+
     virtual void ShowVSscores() = 0;
     virtual void ChangeServeGUIPlace() = 0;
     virtual void ShowMiddle(middleGUITextState state) = 0;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "match/physics/stroke_kinds.h"
+
 namespace tennis {
 
 // Where the current point stands. Every setter keeps the value that it replaces.
@@ -53,6 +55,12 @@ public:
         SetAIPlayerServeState(SERVE_STATE_NULL);
     }
 
+    static playerServeState serveStateOf(Contestant server) {
+        return server == Contestant::PLAYER ? serve_state : AI_serve_state;
+    }
+    static void setServeState(Contestant server, playerServeState serve) {
+        server == Contestant::PLAYER ? SetPlayerServeState(serve) : SetAIPlayerServeState(serve);
+    }
     static bool isOrJustWas(state wanted) { return currentState == wanted || lastCurrentState == wanted; }
 };
 

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/object.h"
 #include "match/physics/stroke_kinds.h"
 #include "match/physics/tennis_space.h"
+#include "match/players/animation_state.h"
 #include "match/players/racket_offsets.h"
 
 namespace tennis {
+
+class ClipControl;
+class Mover;
 
 // Where things lie on one half of the court, from the back fence to the net.
 struct HalfCourt {
@@ -104,12 +110,20 @@ struct Side {
     static constexpr float runLeftOrRightSpeed = 3.5f;
     static constexpr float highPressureAddspeed = 0.8f;
     static constexpr float velloyAddspeed = 0.3f;
+    // With more seconds than this to spare, a ground stroke is played with both hands.
+    static constexpr float useDoubleLeftHandsTime = 0.35f;
+    static constexpr float useDoubleRightHandsTime = 0.35f;
 
     const SideTuning& tuning;
 
     Handle<Object> body;
     Handle<Object> hand;
     Handle<Object> handBall;  // stands in for the real ball until the toss
+    Handle<Mover> mover;
+    Handle<ClipControl> clipControl;
+
+    AnimationState animation = AnimationState::STATE_NULL;  // the one last asked for
+    bool animationTrigger = true;                           // while false, every request shows the idle clip
 
     float runSpeed = srcRunSpeed;
     float runBackSpeed = 4;
@@ -139,6 +153,8 @@ struct Side {
 
 inline Side playerSide{.tuning = kPlayerTuning};
 inline Side opponentSide{.tuning = kOpponentTuning, .reach = 0.9f};
+
+inline constexpr std::array kBothSides{&playerSide, &opponentSide};
 
 inline Side& sideOf(Contestant who) {
     return who == Contestant::PLAYER ? playerSide : opponentSide;

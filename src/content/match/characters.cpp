@@ -1,0 +1,30 @@
+#include "content/match/characters.h"
+
+#include "content/athletes/athlete_clips.h"
+#include "content/figures/athlete.h"
+#include "match/players/ai_player_animation_control.h"
+#include "match/players/ai_player_move.h"
+#include "match/players/player.h"
+#include "match/players/player_animation_control.h"
+#include "match/players/player_move.h"
+
+namespace tennis {
+
+void buildPlayerCharacter(Object& root, Sex sex) {
+    root.tag = "Player";
+    const Athlete& athlete = buildAthlete(root, {.sex = sex});
+    addMatchClips(root, sex, CourtSide::Player);
+    root.add<Player>().hand = athlete.hand;
+    root.add<PlayerMove>().hand = athlete.hand;
+    root.add<PlayerAnimationControl>();
+}
+
+void buildOpponentCharacter(Object& root, Sex sex) {
+    root.tag = "AIPlayer";
+    const Athlete& athlete = buildAthlete(root, {.sex = sex, .partPrefix = "AI_"});
+    addMatchClips(root, sex, CourtSide::Opponent);
+    root.add<AIPlayerMove>().hand = athlete.hand;
+    root.add<AIPlayerAnimationControl>();
+}
+
+}  // namespace tennis

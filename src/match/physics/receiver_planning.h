@@ -1,0 +1,33 @@
+#pragma once
+
+#include "match/players/side.h"
+
+namespace tennis {
+
+// After every stroke, decides where and with which stroke the other side will meet the ball.
+class ReceiverPlanning {
+public:
+    static inline bool isAfterFall = false;  // the planned stroke meets a ball that is dropping or low
+
+    // Gives the hit point, on the ground, and sets the receiver's hit method and stand area.
+    static Vec3 planReturn(Side& receiver, Vec3 velocity, Vec3 currentPosition);
+    static Vec3 GetPlayerBestStandPositionAndSetHitMethod(Vec3 Force, float mass, float time, Vec3 currentPosition) {
+        return planReturn(playerSide, Force * time / mass, currentPosition);
+    }
+    static Vec3 GetAIPlayerBestStandPositionAndSetHitMethod(Vec3 Force, float mass, float time, Vec3 currentPosition) {
+        return planReturn(opponentSide, Force * time / mass, currentPosition);
+    }
+
+    static void setStandArea(Side& side);
+    static void SetPlayerStandArea() { setStandArea(playerSide); }
+    static void SetAIPlayerStandArea() { setStandArea(opponentSide); }
+
+    // The landing point, or else the velocity at it.
+    static Vec3 GetLandPositionWithVelocity(Vec3 velocity, Vec3 currentPosition, bool getLandPosition);
+    static Vec3 GetLandPositionOrLandVelocityWithForce(Vec3 Force, float mass, float time, Vec3 currentPosition,
+                                                       bool getLandPosition) {
+        return GetLandPositionWithVelocity(Force * time / mass, currentPosition, getLandPosition);
+    }
+};
+
+}  // namespace tennis
