@@ -24,7 +24,7 @@ constexpr std::array<CourtColors, 5> kHardCourtColors{{
     {rgb(0x3c8464), rgb(0xb45848)},
     {rgb(0x3068b8), rgb(0x4c9868)},
 }};
-constexpr Color kGrassColor = rgb(0x5c9838);
+constexpr Color kGrassColor = rgb(0x56903c);
 constexpr Color kClayColor = rgb(0xcc6838);
 
 // Court kind and colour, as the tournaments pair them.

@@ -11,6 +11,8 @@ namespace tennis::bake {
 
 inline constexpr Rect kFloor{TennisSpace::kCentreX - 10.2f, -4.5f, 20.4f, 39};  // x and z, inside the walls
 inline constexpr float kWallHeight = 1.3f;
+inline constexpr float kBackWallHeight = 1.5f;
+inline constexpr float kRibbonHeight = 1.1f;
 inline constexpr float kRowDepth = 0.9f;
 inline constexpr float kBlockLength = 9;  // from one aisle to the next
 
@@ -29,7 +31,7 @@ public:
     static std::vector<Sector> builtUp();
 
     int index() const { return index_; }
-    bool isBuiltUp() const { return inwards().z > -0.5f; }
+    bool isBuiltUp() const { return inwards().z > -0.9f; }
     bool isSide() const;
 
     Vec3 left(Level level) const;

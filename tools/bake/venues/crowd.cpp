@@ -73,9 +73,12 @@ MeshData flowerBush(const VenueStyle& style, RandomGenerator& random) {
         const Vec3 direction = fromEuler({random.range(-80.0f, 25.0f), random.range(0.0f, 360.0f), 0}) * Vec3(0, 0, 1);
         const Vec3 place = Vec3(0, 0.42f, 0.2f) + direction * Vec3(0.36f, 0.42f, 0.36f);
         const bool bloom = blob % 5 < 2;
-        const Color leaf = dimmed(rgb(0x4c9444), random.range(0.55f, 1.1f));
-        bush.append(ellipsoid(place + direction * (bloom ? 0.06f : 0), Vec3(bloom ? 0.055f : 0.1f),
+        const Color leaf = dimmed(rgb(0x5ca44c), random.range(0.65f, 1.1f));
+        bush.append(ellipsoid(place + direction * (bloom ? 0.06f : 0), Vec3(bloom ? 0.07f : 0.1f),
                               bloom ? style.flowers[blob % 2] : leaf, 6));
+    }
+    for (Vertex& vertex : bush.vertices) {
+        vertex.normal = glm::normalize(vertex.normal + Vec3(0, 1.2f, 0));  // leaves let the light through
     }
     return bush;
 }

@@ -5,7 +5,7 @@
 namespace tennis::bake {
 namespace {
 
-constexpr Vec3 kEyeFromHeadJoint{0.044f, 0.1f, 0.112f};
+constexpr Vec3 kEyeFromHeadJoint{0.044f, 0.1f, 0.124f};
 
 }  // namespace
 

@@ -126,7 +126,7 @@ void addFloodlights(Pieces& pieces, const Bay& bay) {
 void addRoof(Pieces& pieces, const VenueStyle& style) {
     constexpr std::array kBuilders{addSail, addEave, addFlag, addFloodlights};  // by RoofKind
     const Level back = tiersOf(style).back().back();
-    const Level base{back.out, back.height + (style.venue.tierCount == 1 ? 2.6f : 1.5f)};
+    const Level base{back.out, back.height + kBackWallHeight + (style.venue.tierCount == 1 ? kRibbonHeight : 0)};
     for (const Sector& sector : Sector::builtUp()) {
         const int count = static_cast<int>(std::lround(sector.length(base.out) / kBayLength));
         for (int index = 0; index < count; ++index) {

@@ -5,7 +5,6 @@ namespace tennis::bake {
 namespace {
 
 constexpr int kSponsorCount = 4;
-constexpr float kRibbonHeight = 1.1f;
 constexpr float kRibbonRepeat = 9.5f;  // metres
 
 void addWall(Pieces& pieces, const VenueStyle& style, const Sector& sector) {
@@ -29,6 +28,9 @@ void addWall(Pieces& pieces, const VenueStyle& style, const Sector& sector) {
             {sector.left(level) - overlap, sector.right(level) + overlap, sector.inwards(), halfWidth, 0.2f, color}));
     };
     ring({0, 0.008f}, sector.isSide() ? 0.05f : 0.12f, dimmed(style.wall, 0.55f));
+    const Level lip{-0.02f, kWallHeight - 0.02f};
+    pieces["Trim"].append(
+        band({sector.left(lip), sector.right(lip), kUp, 0.035f, 0.05f, dimmed(style.wallCap, 0.8f * brightness)}));
     ring({0.07f, kWallHeight + 0.004f}, sector.isSide() ? 0.11f : 0.16f, style.wallCap);
 }
 
@@ -60,12 +62,19 @@ void addRibbon(Pieces& pieces, const VenueStyle& style, const Sector& sector, Le
     }
 }
 
-void addBackWall(Pieces& pieces, const VenueStyle& style, const Sector& sector, Level foot, float height) {
+void addBackWall(Pieces& pieces, const VenueStyle& style, const Sector& sector, Level foot) {
     const float brightness = sector.brightness(style.venue.light);
     const bool shaded = style.roof != RoofKind::Open;
     const Color color = dimmed(shaded ? glm::mix(style.wall, style.masonry, 0.25f) : style.masonry, brightness);
-    pieces["Structure"].append(gradientQuad(sector.face(foot, {foot.out, foot.height + height}), dimmed(color, 0.85f),
-                                            dimmed(color, shaded ? 0.45f : 1)));
+    pieces["Structure"].append(gradientQuad(sector.face(foot, {foot.out, foot.height + kBackWallHeight}),
+                                            dimmed(color, 0.85f), dimmed(color, shaded ? 0.45f : 1)));
+}
+
+void addUpperTier(Pieces& pieces, const VenueStyle& style, const Sector& sector, const Tier& tier) {
+    addRibbon(pieces, style, sector, {tier.front.out - 0.2f, tier.front.height - 0.8f});
+    if (!sector.isBuiltUp()) return;
+    pieces["Terraces"].append(terrace(style, sector, tier));
+    addBackWall(pieces, style, sector, tier.back());
 }
 
 void addBoards(Pieces& pieces, const VenueStyle& style) {
@@ -88,17 +97,12 @@ void addStands(Pieces& pieces, const VenueStyle& style) {
     for (const Sector& sector : Sector::all()) {
         addWall(pieces, style, sector);
         pieces["Terraces"].append(terrace(style, sector, tiers.front()));
-        addBackWall(pieces, style, sector, tiers.front().back(), tiers.size() > 1 ? 2.2f : 1.5f);
-    }
-    for (const Sector& sector : Sector::builtUp()) {
-        const Tier& top = tiers.back();
+        addBackWall(pieces, style, sector, tiers.front().back());
         if (tiers.size() == 1) {
-            addRibbon(pieces, style, sector, {top.back().out, top.back().height + 1.5f});
-            continue;
+            addRibbon(pieces, style, sector, {tiers.front().back().out, tiers.front().back().height + kBackWallHeight});
+        } else {
+            addUpperTier(pieces, style, sector, tiers.back());
         }
-        addRibbon(pieces, style, sector, {top.front.out - 0.2f, top.front.height - 0.55f});
-        pieces["Terraces"].append(terrace(style, sector, top));
-        addBackWall(pieces, style, sector, top.back(), 1.5f);
     }
     addBoards(pieces, style);
 }

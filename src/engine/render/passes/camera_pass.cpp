@@ -1,5 +1,7 @@
 #include "engine/render/passes/camera_pass.h"
 
+#include <algorithm>
+
 namespace tennis::rendering {
 namespace {
 
@@ -24,16 +26,22 @@ void CameraPass::draw(const Stage& stage, const Camera& camera, GLuint framebuff
     const DrawList list(stage, camera);
     if (list.items().empty() && camera.clear == Camera::Clear::DepthOnly) return;
 
-    smoother_.prepare(list, size);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(corner.x, corner.y, size.x, size.y);
+    const auto bindView = [&] {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(corner.x, corner.y, size.x, size.y);
+    };
+    bindView();
     clearView(camera, corner, size);
-    for (const DrawItem& item : list.items()) {
-        if (smoother_.has(item.figure)) {
+
+    // The scenery goes first, so that the driver's threads paint it while this one works through the figures.
+    const auto firstFigure = std::ranges::find_if(list.items(), [](const DrawItem& item) { return item.figure; });
+    for (auto item = list.items().begin(); item != list.items().end(); ++item) {
+        if (item == firstFigure) {
+            smoother_.prepare(list, size);
+            bindView();
             smoother_.layIntoScene();
-        } else {
-            drawer_.draw(item, list.viewProjection, list.eye);
         }
+        if (!item->figure || !smoother_.has(item->figure)) drawer_.draw(*item, list.viewProjection, list.eye);
     }
 }
 

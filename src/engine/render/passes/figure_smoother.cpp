@@ -42,7 +42,6 @@ Mat4 scaleAndMove(Vec2 scale, Vec2 offset) {
 void FigureSmoother::prepare(const DrawList& list, glm::ivec2 viewSize) {
     patches_.clear();
     viewSize_ = viewSize;
-    laid_ = false;
     if (!device_.isSoftware()) return;
 
     std::map<const Figure*, Bounds> extents;
@@ -88,7 +87,7 @@ void FigureSmoother::drawAside(const DrawList& list, const Figure* figure, const
 }
 
 void FigureSmoother::layIntoScene() {
-    if (std::exchange(laid_, true)) return;
+    if (patches_.empty()) return;
     const Program& program = device_.program(kLayShader);
     program.use();
     program.setView(Mat4(1), Vec3(0));

@@ -17,7 +17,7 @@ public:
     // Leaves another framebuffer bound. A figure that fills much of the view is left to be drawn directly.
     void prepare(const DrawList& list, glm::ivec2 viewSize);
     bool has(const Figure* figure) const { return patches_.contains(figure); }
-    void layIntoScene();  // only the first call after prepare draws
+    void layIntoScene();
 
 private:
     struct Patch {
@@ -34,7 +34,6 @@ private:
     std::map<const Figure*, Patch> patches_;
     std::map<std::size_t, Surface> surfaces_;
     Vec2 viewSize_{1};
-    bool laid_ = false;
 };
 
 }  // namespace tennis::rendering
