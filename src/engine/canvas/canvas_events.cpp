@@ -28,6 +28,10 @@ std::vector<CanvasHit> CanvasEvents::raycastAll(Vec2 point) const {
     return hits;
 }
 
+void CanvasEvents::onEnable() {
+    if (!current()) current_ = this;
+}
+
 void CanvasEvents::onUpdate() {
     for (const Touch& touch : input::touches()) {
         if (touch.phase == TouchPhase::Began) {

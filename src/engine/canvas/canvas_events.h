@@ -27,7 +27,7 @@ public:
     // The graphics under a point of the screen, topmost first.
     std::vector<CanvasHit> raycastAll(Vec2 point) const;
 
-    void onEnable() override { current_ = this; }
+    void onEnable() override;
     void onUpdate() override;
 
 private:
