@@ -93,6 +93,7 @@ inline constexpr float kHeaderHeight = 60;
 inline constexpr float kBackgroundDepth = -10;
 inline constexpr float kScreenDepth = 0;
 inline constexpr float kDialogDepth = 20;
+inline constexpr float kOverMatchDepth = 30;  // the background of a menu screen that is opened during a match
 inline constexpr float kCurtainDepth = 50;
 
 // The menu scene's cameras, from back to front. Screens and 3D ornaments stay on layer 0.

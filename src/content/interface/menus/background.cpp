@@ -5,7 +5,6 @@ namespace tennis {
 namespace {
 
 constexpr Color kNightGrade = rgb(0x4a68b0);
-constexpr float kOverMatchDepth = 30;
 constexpr Surface kBand{.top = rgb(0x0a1a44), .bottom = rgb(0x15316f), .radius = 0};
 constexpr Surface kBandShadow{.top = rgb(0x020718, 0.5f), .bottom = rgb(0x020718, 0), .radius = 0};
 
@@ -46,7 +45,7 @@ UI_Background& addMenuBackground(Object& screens) {
 }
 
 void buildMatchBackground(Object& root) {
-    setDepth(root, kOverMatchDepth);
+    setDepth(root, theme::kOverMatchDepth);
     addStadium(root);
     addHeaderBand(root);
 }

@@ -60,6 +60,7 @@ UI_EnsureWindow& addConfirmation(Object& root, UI_buyCoin& screen) {
 }  // namespace
 
 void buildCoinScreen(Object& root) {
+    setDepth(root, theme::kOverMatchDepth + 1);
     auto& screen = root.add<UI_buyCoin>();
     screen.btBack = addHeader(root, "COINS");
     screen.SumCoin = addCoinCounter(root, "").amount;
