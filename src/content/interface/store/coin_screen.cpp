@@ -10,6 +10,8 @@ namespace {
 constexpr int kColumns = 3;
 constexpr int kRows = BillingManager::GOODS_COUNT / kColumns;
 constexpr float kGap = 14;
+constexpr float kWideCardAspect = 1.75f;
+constexpr Vec2 kTextSize{164, 57};
 constexpr float kPackStagger = 0.03f;  // seconds between the entrances of two packs
 
 struct PackLook {
@@ -25,6 +27,19 @@ constexpr std::array<PackLook, BillingManager::GOODS_COUNT> kPacks{{
     {"trophy", theme::kGold},
 }};
 
+// A pack's picture stands over its amount and price, or beside them on a wide screen.
+struct PackLayout {
+    Box picture;
+    Box text;
+};
+
+PackLayout layOutPack(const Box& card) {
+    const bool isWide = card.size().x > kWideCardAspect * card.size().y;
+    if (isWide)
+        return {card.inset(8).trimmed(0, 0, kTextSize.x - 6, 0), card.place(Align::MiddleRight, kTextSize, {-6, 0})};
+    return {card.trimmed(8, 5, 8, kTextSize.y + 10), card.place(Align::LowerCenter, kTextSize, {0, 10})};
+}
+
 // The whole card is the button.
 void addPack(Object& root, UI_buyCoin& screen, int pack) {
     const Box box = bodyAboveBanner().row(pack / kColumns, kRows, kGap).column(pack % kColumns, kColumns, kGap);
@@ -35,13 +50,13 @@ void addPack(Object& root, UI_buyCoin& screen, int pack) {
     screen.btBuys[pack] = button;
 
     Object& card = button.object();
-    const Box picture = box.trimmed(8, 6, 8, 66);
+    const auto [picture, text] = layOutPack(box);
     addPicture(card, "rays", picture.fit(1).inset(-6), loadTexture("UI/Store/rays"), kPacks[pack].light);
     addPicture(card, "picture", picture.fit(4.0f / 3), loadTexture(fmt::format("UI/Coins/{}", kPacks[pack].picture)));
     screen.coins[pack] =
-        addLabel(card, "coins", box.bottom(24, 44), {.size = 18, .font = theme::kHeavy, .color = theme::kGold});
+        addLabel(card, "coins", text.top(22), {.size = 17, .font = theme::kHeavy, .color = theme::kGold});
 
-    const Box price = box.place(Align::LowerCenter, {150, 31}, {0, 10});
+    const Box price = text.bottom(31).inset(10, 0);
     addPanel(card, "price", price, theme::kYellow.rounded(theme::kRound));
     screen.moneys[pack] = addLabel(card, "moneys", price, {.size = 16, .font = theme::kDisplay, .color = theme::kInk});
 }

@@ -18,9 +18,9 @@ constexpr float kFieldOfView = 22;
 constexpr float kCameraDepth = 3;  // over the screen, under its cards and dialogs
 constexpr float kDollyPerSecond = 7;
 constexpr float kSwayRadiansPerSecond = 0.55f;
-constexpr Vec2 kPodiumSize{1.5f, 1.5f * 110 / 260};  // metres
+constexpr Vec2 kPodiumSize{1.4f, 1.4f * 110 / 260};  // metres
 constexpr Surface kStage{
-    .top = rgb(0x0a1a44), .bottom = rgb(0x1a3f8c), .rim = rgb(0xa9ccff, 0.5f), .radius = 14, .shadow = 14};
+    .top = rgb(0x0a1a44), .bottom = rgb(0x16357a), .rim = rgb(0xa9ccff, 0.5f), .radius = 14, .shadow = 14};
 
 struct Shot {
     Vec2 frame;     // metres that have to be in view
@@ -28,7 +28,7 @@ struct Shot {
     float turn;     // degrees away from facing the camera
     float sway;     // degrees to either side of that
 };
-constexpr Shot kFullLength{.frame = {1.5f, 2.75f}, .eyeLine = 0.98f, .turn = -14, .sway = 26};
+constexpr Shot kFullLength{.frame = {1.42f, 2.52f}, .eyeLine = 0.96f, .turn = -24, .sway = 24};
 constexpr Shot kCloseUp{.frame = {0.62f, 0.95f}, .eyeLine = 1.8f, .turn = 0, .sway = 28};
 
 // The camera has to stay at the origin, because its picture hangs from it. So the set travels instead: the whole
@@ -98,6 +98,17 @@ model_girl& addGirl(Object& parent) {
     return girl;
 }
 
+void addStage(Object& root) {
+    addPanel(root, "stage", stageBox(), kStage);
+    addPicture(root, "spotlights", modelBox(), loadTexture("UI/Store/spotlights"));
+
+    // The foot gives a close-up a straight edge to end on.
+    const Box foot = stageBox().bottom(stageBox().size().y - modelBox().size().y - 1);
+    addPanel(root, "edge", foot.top(1.5f), theme::flat(theme::kSky));
+    addLabel(root, "hint", foot.inset(8, 0),
+             {.text = "Tap an item to try it on", .size = 12, .font = theme::kMedium, .color = theme::kMist});
+}
+
 // A picture of a podium, drawn first so that the model stands on it.
 void addPodium(Object& set) {
     Object& podium = set.addChild("Podium");
@@ -128,9 +139,7 @@ Camera_model& addModels(Object& set) {
 }  // namespace
 
 void addShowroom(Object& root, UI_Store& store) {
-    const Box stage = stageBox();
-    addPanel(root, "stage", stage, kStage);
-    addPicture(root, "spotlights", stage.inset(2), loadTexture("UI/Store/spotlights"));
+    addStage(root);
 
     auto& camera = root.addChild(std::string(UI_Store::kCameraName)).add<Camera>();
     camera.fieldOfView = kFieldOfView;
@@ -144,7 +153,7 @@ void addShowroom(Object& root, UI_Store& store) {
     store.cameraModel = addModels(set);
     auto& dolly = set.add<Dolly>();
     dolly.models = store.cameraModel;
-    dolly.aspect = stage.pixels.width / stage.pixels.height;
+    dolly.aspect = modelBox().pixels.width / modelBox().pixels.height;
     set.setTreeLayer(kShowroomLayer);
 }
 
@@ -152,7 +161,7 @@ void buildModelPicture(Object& root) {
     root.layer = kShowroomLayer;
     auto& picture = root.add<GUITexture>();
     picture.m_Color = GUITexture::kNeutralTint;
-    picture.m_PixelInset = stageBox().pixels;
+    picture.m_PixelInset = modelBox().pixels;
 }
 
 }  // namespace tennis

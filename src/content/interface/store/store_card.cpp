@@ -10,8 +10,10 @@ namespace {
 constexpr int kGrades = 5;
 constexpr std::array<Color, kGrades> kGradeColors{rgb(0x8fb0e8), theme::kMint, rgb(0x38c8ff), rgb(0xd98cff),
                                                   theme::kGold};
-constexpr Color kUnlitStar = rgb(0x0b1c47);
+constexpr Color kUnlitStar = rgb(0x0d2150);
+constexpr float kClothesAspect = 0.72f;
 
+constexpr Surface kWash{.top = rgb(0xffffff, 0), .bottom = rgb(0xffffff, 0.2f), .radius = theme::kWell.radius};
 constexpr Surface kBuyFace = theme::kYellow;
 constexpr Surface kEquipFace{
     .top = rgb(0x8af5c8), .bottom = rgb(0x2cc488), .rim = rgb(0xffffff, 0.7f), .radius = kBuyFace.radius};
@@ -35,7 +37,7 @@ void tint(GUITexture& picture, Color color) {
 // Beside a StoreItem: the trimmings that follow from its item and its state.
 class CardLook : public Component {
 public:
-    Handle<GUITexture> rays;
+    Handle<GUITexture> wash, rays;
     std::array<Handle<GUITexture>, kGrades> stars;
     Handle<GUIText> caption;
     Handle<Object> worn, owned, ownKit;
@@ -52,6 +54,7 @@ public:
 
 private:
     void showGrade(int grade) {
+        tint(*wash, kGradeColors[grade]);
         tint(*rays, kGradeColors[grade]);
         for (int star = 0; star < kGrades; ++star) {
             tint(*stars[star], star <= grade ? theme::kGold : kUnlitStar);
@@ -67,11 +70,15 @@ std::array<TexturePtr, 2> buttonLooks(const Box& box, const Surface& face) {
 
 void addShowcase(Object& parent, const Box& box, StoreItem& card, CardLook& look) {
     addPanel(parent, "showcase", box, theme::kWell);
-    const Box picture = box.trimmed(0, 4, 0, 20).fit(1);
-    look.rays = addPicture(parent, "rays", picture, loadTexture("UI/Store/rays"));
-    for (Handle<Object>* holder :
-         {&card.objectRacket, &card.objectCap, &card.objectScarf, &card.objectClothes_man, &card.objectClothes_girl}) {
-        *holder = addPicture(parent, "item", picture.inset(2)).object();
+    look.wash = addPanel(parent, "wash", box, kWash);
+    const Box area = box.trimmed(0, 4, 0, 22);
+    look.rays = addPicture(parent, "rays", area, loadTexture("UI/Store/rays"));
+    for (Handle<Object>* holder : {&card.objectRacket, &card.objectCap, &card.objectScarf}) {
+        *holder = addPicture(parent, "item", area.inset(3).fit(1)).object();
+    }
+    // Clothes fill only the middle of their square, so on a tall card it may reach past the sides.
+    for (Handle<Object>* holder : {&card.objectClothes_man, &card.objectClothes_girl}) {
+        *holder = addPicture(parent, "item", area.inset(3).fit(kClothesAspect).cover(1)).object();
     }
     const Box stars = box.place(Align::LowerCenter, {90, 18}, {0, 5});
     for (int star = 0; star < kGrades; ++star) {

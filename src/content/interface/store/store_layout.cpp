@@ -9,6 +9,8 @@ namespace {
 constexpr float kAboveBanner = 0.085f;
 constexpr float kStageRight = 0.335f;
 
+constexpr float kStageFootHeight = 28;
+
 }  // namespace
 
 Box bodyAboveBanner() {
@@ -20,6 +22,10 @@ Box bodyAboveBanner() {
 Box stageBox() {
     const Box body = bodyAboveBanner();
     return body.left(Box::screen().size().x * kStageRight - theme::kMargin).snapped();
+}
+
+Box modelBox() {
+    return stageBox().trimmed(1, 1, 1, kStageFootHeight).snapped();
 }
 
 void addVideoOffer(Object& root, VideoOffer& screen) {

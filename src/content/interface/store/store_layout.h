@@ -13,6 +13,7 @@ inline constexpr int kShowroomLayer = 23;
 // The body of a screen, less the strip that the host's banner may cover.
 Box bodyAboveBanner();
 Box stageBox();
+Box modelBox();  // the part of the stage that the model is filmed into
 
 void addVideoOffer(Object& root, VideoOffer& screen);
 void addAnswers(const Dialog& dialog, Handle<MyButton>& yes, Handle<MyButton>& no,

@@ -21,13 +21,12 @@ struct TabDef {
     const char* name;
     const char* caption;
     const char* icon;
-    const char* picture;  // takes the place of the icon while the tab is selected
 };
 constexpr std::array kTabs{
-    TabDef{UI_Store::WhichButton::racket, "btRacket", "RACKET", "racket", "Racket/3"},
-    TabDef{UI_Store::WhichButton::clothes, "btClothes", "CLOTHES", "shirt", "ManClothes/5"},
-    TabDef{UI_Store::WhichButton::cap, "btCap", "CAP", "cap", "Cap/0"},
-    TabDef{UI_Store::WhichButton::scarf, "btScarf", "SCARF", "scarf", "Scarf/0"},
+    TabDef{UI_Store::WhichButton::racket, "btRacket", "RACKET", "racket"},
+    TabDef{UI_Store::WhichButton::clothes, "btClothes", "CLOTHES", "shirt"},
+    TabDef{UI_Store::WhichButton::cap, "btCap", "CAP", "cap"},
+    TabDef{UI_Store::WhichButton::scarf, "btScarf", "SCARF", "scarf"},
 };
 
 // Beside the thumb of the scroll bar: shows which stretch of the cards is in view.
@@ -77,7 +76,7 @@ void addTabs(Object& root, UI_Store& store) {
         tab.button = choice.button;
         tab.back = choice.face;
         tab.front = choice.button.object().findChild(def.icon)->require<GUITexture>();
-        tab.looks = {loadTexture(fmt::format("Texture/Store/{}", def.picture)), icon(def.icon)};
+        tab.looks = {loadTexture(fmt::format("UI/Store/{}_selected", def.icon)), icon(def.icon)};
         store.buttonBackground = {choice.textures[1], choice.textures[0]};
     }
 }

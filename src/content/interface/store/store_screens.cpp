@@ -13,7 +13,7 @@ void registerStoreTemplates() {
 
     // The model is filmed pixel for pixel, so its texture has to wait until the screen is known.
     addStartupHook([] {
-        const glm::ivec2 size = stageBox().pixels.size();
+        const glm::ivec2 size = modelBox().pixels.size();
         registerRenderTexture(std::string(UI_Store::kRenderTexture), size.x, size.y);
     });
 }

@@ -1,0 +1,155 @@
+#include "screens/store_test.h"
+
+#include "core/store.h"
+#include "engine/animation/clip_player.h"
+#include "screens/store/model_man.h"
+#include "ui_toolkit/gui_texture.h"
+
+namespace tennis {
+namespace {
+
+using enum StoreItem::ItemState;
+using testing::ElementsAre;
+
+std::vector<StoreItem::ItemState> cardStates() {
+    std::vector<StoreItem::ItemState> states;
+    for (const auto& card : UI_Store::instance->storeItemList->storeItemList) {
+        states.push_back(card->currentItemState);
+    }
+    return states;
+}
+
+TEST_F(StoreTest, CardsShowWhatCanBeBoughtAndWhatCanBeWorn) {
+    openStore([] {
+        GameData::saveManRacketEquip(0, item_state::kBought);
+        GameData::saveManRacketEquip(1, item_state::kBoughtAndWorn);  // with an outfit that has been changed since
+        GameData::saveManRacketEquip(2, item_state::kWornUnbought);
+    });
+    EXPECT_THAT(cardStates(), ElementsAre(EQUIP_NOT_EQUIP, EQUIP_NOT_EQUIP, EQUIP_NOT_EQUIP, NULL_HAVE_EQUIP,
+                                          BUY_NOT_EQUIP, BUY_NOT_EQUIP, BUY_NOT_EQUIP));
+    const std::vector<std::string> shown = texts();
+    EXPECT_EQ(std::ranges::count(shown, "400,000"), 1) << "the outfit's own racket has no price";
+    EXPECT_EQ(std::ranges::count(shown, "+power 10%"), 1);
+
+    const TexturePtr equipLook = card(0).equipsTexture[0];
+    driver->touchDown(card(0).btBuy->hitRect().center());
+    driver->tick();
+    driver->touchMove(at(0.5f, 0.6f));
+    driver->touchUp();
+    runFor(1);
+    EXPECT_EQ(card(0).objectBuyButton->require<GUITexture>().m_texture, equipLook);
+}
+
+TEST_F(StoreTest, BeforeACharacterIsChosenTheWornItemsAreForSale) {
+    launchAsNewPlayer();
+    open("btStore", "SCARF");
+    EXPECT_EQ(card(6).currentItemState, BUY_HAVE_EQUIP);
+}
+
+TEST_F(StoreTest, ATapTriesAnItemOnAndSavesNothing) {
+    openStore([] { GameData::saveChooseWhichPlayer(2); });
+    const auto& clips = model().object().require<ClipPlayer>();
+    EXPECT_TRUE(clips.isPlaying("Walk"));
+
+    openTab("btCap");
+    EXPECT_FALSE(clips.isPlaying("Walk"));
+    tapCard(1);
+    EXPECT_EQ(card(1).currentItemState, BUY_HAVE_EQUIP);
+    EXPECT_EQ(textureOf(*model().objectCap), Store::cap[1]);
+    EXPECT_EQ(textureOf(*model().objectScarf), "");
+
+    openTab("btRacket");
+    EXPECT_EQ(textureOf(*model().objectCap), "");
+    EXPECT_EQ(textureOf(*model().objectScarf), Store::cap[4]);
+    EXPECT_EQ(GameData::readBoyPlayerCurrentDress(), Store::AI_Body_limb[2]);
+}
+
+TEST_F(StoreTest, ADragScrollsAsFarAsTheLastCardAndChoosesNothing) {
+    openStore();
+    const auto before = cardStates();
+    for (int step = 0; step < 6; ++step) {
+        scrollOn();
+    }
+    EXPECT_EQ(list().currentLeftNumber, 5);
+    EXPECT_EQ(cardsTakingInput().size(), 3u);
+    EXPECT_TRUE(showsText("1,000,000"));
+    EXPECT_EQ(cardStates(), before);
+}
+
+TEST_F(StoreTest, WearingClothesMatchesTheSkinAndTheCollarAndMovesTheMarker) {
+    openStore([] {
+        GameData::saveManClothesEquip(1, item_state::kBought);
+        GameData::saveManClothesEquip(2, item_state::kBought);
+    });
+    openTab("btClothes");
+    const auto& man = dynamic_cast<model_man&>(model());
+
+    tapCard(2);
+    tapCardButton(1);
+    EXPECT_THAT(cardStates(), ElementsAre(BUY_NOT_EQUIP, NULL_HAVE_EQUIP, EQUIP_NOT_EQUIP, EQUIP_NOT_EQUIP,
+                                          BUY_NOT_EQUIP, BUY_NOT_EQUIP));
+    EXPECT_EQ(GameData::readBoyPlayerCurrentDress()[boy_slot::kClothes], 2);
+    EXPECT_EQ(GameData::PlayerCurrentAddress[boy_slot::kCollar], -1);
+    EXPECT_TRUE(man.objectRecyleNeck->activeInScene());
+
+    tapCardButton(2);
+    EXPECT_EQ(GameData::readBoyPlayerCurrentDress()[boy_slot::kClothes], 4);
+    EXPECT_EQ(GameData::PlayerCurrentAddress[boy_slot::kCollar], 0);
+    EXPECT_EQ(textureOf(*man.objectClothesNeck), Store::clothes[4]);
+    EXPECT_FALSE(man.objectRecyleNeck->activeInScene());
+}
+
+TEST_F(StoreTest, AWomanHasHerOwnClothesAndHerLastCoinsWillDo) {
+    openStore([] {
+        GameData::saveIsBoyPlaying(kOff);
+        GameData::saveChooseWhichPlayer(5);
+        GameData::savePlayerSumCoin(200'000);
+    });
+    openTab("btClothes");
+    EXPECT_EQ(list().storeItemList.size(), 5u);
+    buy(0);
+    tapCardButton(0);
+    EXPECT_EQ(GameData::readPlayerSumCoin(), 0);
+    EXPECT_EQ(GameData::readGirlPlayerCurrentDress()[girl_slot::kClothes], 2);
+    EXPECT_EQ(textureOf(*model().objectClothes), Store::girlClothes[2]);
+    EXPECT_EQ(GameData::readManClothesEquip()[0], item_state::kNotOwned);
+}
+
+TEST_F(StoreTest, TheConfirmationTakesAllInputAndOneBackPressClosesOnlyIt) {
+    options.adFree = false;
+    openStore();
+    tapCardButton(0);
+    runFor(1.5);
+    EXPECT_TRUE(showsText("Prize: 200,000"));
+    for (const VisibleButton& button : visibleButtons()) {
+        EXPECT_EQ(button.enabled, button.name == "btYes" || button.name == "btNo") << button.name;
+    }
+
+    driver->press(Button::Back);
+    EXPECT_TRUE(canTap("btCap") && !canTap("btYes"));
+    EXPECT_EQ(GameData::readPlayerSumCoin(), 350'000);
+    driver->press(Button::Back);
+    EXPECT_TRUE(canTap("btQuickPlay") && !canTap("btYes"));
+    EXPECT_FALSE(UI_Store::instance);
+}
+
+TEST_F(StoreTest, AWatchedVideoAddsToTheBalanceOnShow) {
+    options.adFree = false;
+    openStore();
+    tap("btMovie");
+    waitForText("354,000");
+}
+
+TEST_F(StoreTest, WithoutAHostNothingIsSoldForMoney) {
+    options.noHost = true;
+    openStore();
+    EXPECT_FALSE(canTap("btMovie"));
+    open("btButCoin", "15,000,000 bucks");
+    tap("btBuys5");
+    runFor(1.5);
+    EXPECT_FALSE(canTap("btMovie"));
+    EXPECT_EQ(GameData::readPlayerSumCoin(), 350'000);
+}
+
+}  // namespace
+}  // namespace tennis
