@@ -110,6 +110,11 @@ void host(Driver& driver, Words& words, Json&) {
     driver.sendHostMessage(std::move(message), words.rest());
 }
 
+void bot(Driver& driver, Words& words, Json&) {
+    driver.setBot(words.last(words.oneOf<std::optional<ScriptedPlayer::Skill>>(
+        {{"good", ScriptedPlayer::kGood}, {"novice", ScriptedPlayer::kNovice}, {"off", std::nullopt}})));
+}
+
 void shot(Driver& driver, Words& words, Json&) {
     const std::string file = words.rest();
     if (file.empty()) Words::fail("a file name");
@@ -121,8 +126,8 @@ void state(Driver& driver, Words&, Json& answer) {
 }
 
 const std::map<std::string, Command> kCommands{
-    {"tick", tick}, {"touch", touch}, {"tap", tap},   {"key", key},
-    {"app", app},   {"host", host},   {"shot", shot}, {"state", state},
+    {"tick", tick}, {"touch", touch}, {"tap", tap},   {"key", key},     {"app", app},
+    {"host", host}, {"bot", bot},     {"shot", shot}, {"state", state},
 };
 
 }  // namespace

@@ -20,10 +20,12 @@ constexpr int kTicksPerPress = 3;  // down, up, and one for a screen that polls 
 
 Driver::Driver(const GameOptions& options)
     : soundListener_(audio::soundStarted().connect([this](const std::string& name) { sounds_.push_back(name); })),
+      seed_(options.runtime.seed),
       game_(options) {}
 
 void Driver::tick(int count) {
     for (int i = 0; i < count && !isQuitRequested(); ++i) {
+        if (bot_) bot_->step();
         game_.tick();
     }
 }
@@ -70,6 +72,12 @@ void Driver::press(Button button) {
 void Driver::sendHostMessage(std::string message, std::string text) {
     host::postMessage(std::string(BillingManager::kObjectName), std::move(message), std::move(text));
     tick();
+}
+
+void Driver::setBot(const std::optional<ScriptedPlayer::Skill>& skill) {
+    if (bot_) bot_->liftFinger();
+    bot_.reset();
+    if (skill) bot_.emplace(*skill, ++seed_);
 }
 
 void Driver::shot(const std::filesystem::path& file) {

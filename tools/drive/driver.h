@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "drive/screen_view.h"
+#include "drive/scripted_player.h"
 #include "engine/base/signal.h"
 #include "engine/input/input.h"
 
@@ -33,6 +34,9 @@ public:
     void press(Button button);
     void sendHostMessage(std::string message, std::string text = {});
 
+    // The scripted player acts before every tick from now on; no skill sends it away.
+    void setBot(const std::optional<ScriptedPlayer::Skill>& skill);
+
     void shot(const std::filesystem::path& file);
 
     std::vector<std::string> takeSounds();  // those started since the last call
@@ -43,6 +47,8 @@ private:
     std::vector<std::string> sounds_;
     Connection soundListener_;
     std::optional<Vec2> finger_;
+    std::uint64_t seed_;
+    std::optional<ScriptedPlayer> bot_;
     Game game_;
 };
 

@@ -84,7 +84,8 @@ Routine toss(Side& side, Vec3 velocity, float delay) {
 
 // Everything but the ball's being within reach. Only at the net is there no time to see that a ball is going out.
 bool isSetToStrike(const Side& side) {
-    if (!side.canHit || GameControl::gameOver || glm::distance(side.position(), side.run.destination) > 0.5f) return false;
+    if (!side.canHit || GameControl::gameOver || glm::distance(side.position(), side.run.destination) > 0.5f)
+        return false;
     if (side.ballHasBounced || isBlockOrVolley(side.hitMethod)) return true;
     const RigidBody& ball = *GameControl::Tennis;
     return !Space::ifTennisLandTooOut(PhysicsCalculate::PredictTennisLandPosition(ball.position(), ball.velocity));
@@ -92,7 +93,8 @@ bool isSetToStrike(const Side& side) {
 
 bool opponentMayStrike() {
     const float beyond = GameControl::Tennis->position().z - opponentSide.run.destination.z;
-    return beyond >= -GameLogic::AI_hitLength && beyond <= GameLogic::AI_hitLength - 0.5f && isSetToStrike(opponentSide);
+    return beyond >= -GameLogic::AI_hitLength && beyond <= GameLogic::AI_hitLength - 0.5f &&
+           isSetToStrike(opponentSide);
 }
 
 void armPlayer() {
@@ -174,7 +176,7 @@ void GameLogic::stepPlayerServe() {
     if (TennisState::serve_state == SERVE_STATE_IDLE) {
         GameControl::Tennis->velocity = Vec3(0);
         PlayerAnimationController::PlayPlayerAnimation(FROM_IDLE_TO_THROWTENNIS);
-        startRoutine(Player_startThrowTennis(0.54f));
+        startRoutine(Player_startThrowTennis(kPlayerTossDelay));
     } else if (TennisState::serve_state == SERVE_STATE_KEEPTHROWPOSE && touchBegin) {
         startRoutine(Player_startHitTennis(clocks::kPhysicsStep));
         TennisState::SetPlayerServeState(SERVE_STATE_FINISH_SERVE);
@@ -184,7 +186,7 @@ void GameLogic::stepPlayerServe() {
 void GameLogic::stepOpponentServe() {
     if (TennisState::AI_serve_state == SERVE_STATE_IDLE) {
         AIPlayerAnimationController::PlayAIAnimation(FROM_IDLE_TO_THROWTENNIS);
-        startRoutine(AI_startThrowTennis(0.7f));
+        startRoutine(AI_startThrowTennis(kOpponentTossDelay));
     } else if (TennisState::AI_serve_state == SERVE_STATE_KEEPTHROWPOSE) {
         AIPlayerAnimationController::PlayAIAnimation(FROM_THROWTENNIS_TO_BEGINHIT);
         TennisState::SetAIPlayerServeState(SERVE_STATE_FINISH_SERVE);

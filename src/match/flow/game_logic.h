@@ -15,7 +15,9 @@ public:
     static constexpr float serveActiveTime = 0.14f;
     static constexpr float hitTennisActiveTime = 0.16f;
 
-    static constexpr float AI_largestZSpeed = 35;  // m/s
+    static constexpr float AI_largestZSpeed = 35;     // m/s
+    static constexpr float kPlayerTossDelay = 0.54f;  // seconds into the clip
+    static constexpr float kOpponentTossDelay = 0.7f;
     static constexpr Vec3 Player_serveUpVelocity{0, 5, 0};
     static constexpr Vec3 AI_serveUpVelocity{0.5f, 5.5f, 0};
 
