@@ -4,13 +4,11 @@
 namespace tennis {
 namespace {
 
-constexpr Color kNightGrade = rgb(0x4a68b0);
 constexpr Surface kBand{.top = rgb(0x0a1a44), .bottom = rgb(0x15316f), .radius = 0};
 constexpr Surface kBandShadow{.top = rgb(0x020718, 0.5f), .bottom = rgb(0x020718, 0), .radius = 0};
 
 GUITexture& addStadium(Object& parent) {
-    return addPicture(parent, "stadium", Box::screen().cover(16.0f / 9), loadTexture("Texture/MenuBackdrop"),
-                      kNightGrade);
+    return addPicture(parent, "stadium", Box::screen().cover(16.0f / 9), loadTexture("Texture/MenuBackdrop"));
 }
 
 Object& addHeaderBand(Object& parent) {

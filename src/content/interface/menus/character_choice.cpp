@@ -54,18 +54,12 @@ void buildCharacterChoice(Object& root) {
     screen.females = women.textures;
 
     screen.uiChoosePlayerList = addRing(root);
-    screen.btLeft =
-        addArrowButton(root, "btLeft", Box::screen().part(0.005f, kStrip.y, kStrip.x, kStrip.height), "left");
-    screen.btRight =
-        addArrowButton(root, "btRight", Box::screen().part(0.92f, kStrip.y, kStrip.x, kStrip.height), "right");
+    const Arrows arrows = addStripArrows(root, kStrip);
+    screen.btLeft = arrows.left;
+    screen.btRight = arrows.right;
 
-    addLabel(root, "hint", bodyBox().bottom(52).trimmed(8, 0, 200, 0),
-             {.text = "Swipe through the tour and tap the player you want to be.",
-              .size = 15,
-              .font = theme::kMedium,
-              .align = Align::MiddleLeft,
-              .shadow = true});
-    screen.btNext = addForwardButton(root, "btNext", "NEXT", "right");
+    addHint(root, "Swipe through the tour and tap the player you want to be.");
+    screen.btNext = addNextButton(root);
 }
 
 }  // namespace tennis

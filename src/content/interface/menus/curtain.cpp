@@ -17,9 +17,9 @@ struct Streak {
 };
 
 constexpr std::array kStreaks{
-    Streak{{105, 372}, 230, theme::kSky},        Streak{{70, 350}, 150, theme::kBallYellow},
-    Streak{{135, 252}, 170, theme::kCourtBlue},  Streak{{690, 402}, 170, theme::kCourtBlue},
-    Streak{{715, 262}, 140, theme::kBallYellow}, Streak{{680, 240}, 220, theme::kSky},
+    Streak{{100, 428}, 230, theme::kSky},       Streak{{60, 410}, 150, theme::kBallYellow},
+    Streak{{500, 215}, 200, theme::kSky},       Streak{{530, 197}, 150, theme::kBallYellow},
+    Streak{{730, 420}, 170, theme::kCourtBlue},
 };
 
 struct Part {
@@ -51,8 +51,10 @@ std::vector<Part> addParts(Object& root) {
         parts.push_back(
             {addPicture(root, "streak", box, menuPicture("streak"), streak.color).object(), {streak.length, 0}});
     }
-    const Box logo = Box::around({400, 305}, Vec2(kLogoAspect, 1) * 168.0f);
-    parts.push_back({addPicture(root, "logo", logo, menuPicture("logo")).object(), {40, 0}});
+    const Box hero = Box::around({618, 232}, kHeroShape * 420.0f);
+    parts.push_back({addPicture(root, "hero", hero, loadTexture("Texture/Hero/Man")).object(), {60, 0}});
+    const Box logo = Box::around({235, 300}, Vec2(kLogoAspect, 1) * 168.0f);
+    parts.push_back({addPicture(root, "logo", logo, menuPicture("logo")).object(), {-40, 0}});
 
     const Box ground = Box::around({400, 88}, {0, 0});
     parts.push_back({addPicture(root, "shadow", ground.centred({44, 10}), icon("glow"), theme::kInk).object()});

@@ -46,24 +46,18 @@ MyButton& addSmallTile(Object& parent, std::string name, const Box& box, std::st
     return button;
 }
 
-// Drawn with the backdrop, so that the balls fly in front of them.
-void addBackdropPicture(Object& parent, std::string name, const Box& box, TexturePtr texture, Color tint = kWhite) {
-    GUITexture& picture = addPicture(parent, std::move(name), box, std::move(texture), tint);
-    picture.m_RenderByCamera = true;
-    // The camera orders its quads by quarters of a unit of depth.
-    setDepth(parent, picture.object().localPosition.z + 0.25f);
-}
+// She is placed by her racket, which meets the second of the spinning balls on a screen of any shape.
+void addHeroine(Object& menu) {
+    constexpr Vec2 kSize = kHeroShape * 540.0f;
+    constexpr Vec2 kRacketFromCentre{0.29f, 0.315f};
+    const Box box = Box::around({609.4f, 269.7f}, kSize).moved(-kRacketFromCentre * kSize);
 
-void addHeroes(Object& menu) {
-    constexpr float kHeroAspect = 7.0f / 9;
-    Object& heroes = addGroup(menu, "heroes");
-    heroes.layer = theme::kBackdropLayer;
-    addBackdropPicture(heroes, "shade", Box::stretched(0, 0, 460, 480), menuPicture("shade"));
-    addBackdropPicture(heroes, "glow", Box::around({560, 220}, {480, 480}), icon("glow"), rgb(0x5aa8ff, 0.7f));
-    addBackdropPicture(heroes, "woman", Box::around({655, 180}, Vec2(kHeroAspect, 1) * 350.0f),
-                       loadTexture("Texture/Hero/Girl"));
-    addBackdropPicture(heroes, "man", Box::around({510, 205}, Vec2(kHeroAspect, 1) * 410.0f),
-                       loadTexture("Texture/Hero/Man"));
+    // Drawn with the backdrop, so that the balls fly in front of her.
+    Object& group = addGroup(menu, "poster");
+    group.layer = theme::kBackdropLayer;
+    addPicture(group, "shade", Box::stretched(0, 0, 420, 480), menuPicture("shade")).m_RenderByCamera = true;
+    setDepth(group, 1);
+    addPicture(group, "heroine", box, loadTexture("Texture/Hero/Girl")).m_RenderByCamera = true;
 }
 
 }  // namespace
@@ -71,14 +65,14 @@ void addHeroes(Object& menu) {
 UI_MainMenu& addMainMenu(Object& screens, Camera& camera) {
     Object& root = addGroup(screens, "MainMenu");
     auto& menu = root.add<UI_MainMenu>();
-    addHeroes(root);
+    addHeroine(root);
     addSpinningBalls(root, camera);
 
     const Box column = Box::stretched(36, 0, 0, 480).place(Align::MiddleLeft, {336, 428});
     addPicture(root, "logo", column.place(Align::UpperLeft, {321, 150}, {14, 0}), menuPicture("logo"));
-    menu.btWorldTour = addTile(
-        addSlidingGroup(root, 0), column.bottom(80, 174).moved({16, 0}),
-        {"btWorldTour", "WORLD TOUR", "14 tournaments, one number one", "trophy", theme::kPrimary, theme::kNavy});
+    menu.btWorldTour =
+        addTile(addSlidingGroup(root, 0), column.bottom(80, 174).moved({16, 0}),
+                {"btWorldTour", "WORLD TOUR", "Climb to world number one", "trophy", theme::kPrimary, theme::kNavy});
     menu.btQuickPlay = addTile(
         addSlidingGroup(root, 1), column.bottom(80, 82),
         {"btQuickPlay", "QUICK PLAY", "Pick a rival and walk on court", "racket", theme::kSecondary, rgb(0xd6e6ff)});

@@ -28,11 +28,18 @@ void buildLoadingPicture(Object& root);
 void addSpinningBalls(Object& menu, Camera& camera);
 
 // Pieces that several of these screens share.
+inline constexpr Vec2 kHeroShape{7.0f / 9, 1};
 TexturePtr menuPicture(std::string_view name);
 TexturePtr courtPicture(int tournament);
-MyButton& addForwardButton(Object& parent, std::string name, std::string caption, std::string_view iconName);
+MyButton& addNextButton(Object& parent);
+void addHint(Object& parent, std::string text);  // beside that button
 MyButton& addHeaderStoreButton(Object& parent);
 MyButton& addArrowButton(Object& parent, std::string name, const Box& around, std::string_view direction);
+struct Arrows {
+    MyButton& left;
+    MyButton& right;
+};
+Arrows addStripArrows(Object& parent, const Rect& strip);
 MyButton& addCardButton(Object& parent, std::string name, const Box& box);
 GUITexture& addChosenRing(Object& parent, const Box& card);
 

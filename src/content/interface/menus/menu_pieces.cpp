@@ -14,9 +14,16 @@ TexturePtr courtPicture(int tournament) {
                                    std::max(0, GameRule::WorldTourGroundColor[tournament])));
 }
 
-MyButton& addForwardButton(Object& parent, std::string name, std::string caption, std::string_view iconName) {
-    return addButton(parent, std::move(name), bodyBox().place(Align::LowerRight, {176, 52}),
-                     {.caption = std::move(caption), .icon = iconName, .style = theme::kPrimary});
+MyButton& addNextButton(Object& parent) {
+    const Box box = bodyBox().place(Align::LowerRight, {176, 52});
+    MyButton& button = addButton(parent, "btNext", box, {.caption = "NEXT", .style = theme::kPrimary});
+    addIcon(button.object(), "right", box.right(20, 16), theme::kInk);
+    return button;
+}
+
+void addHint(Object& parent, std::string text) {
+    addLabel(parent, "hint", bodyBox().bottom(52).trimmed(8, 0, 200, 0),
+             {.text = std::move(text), .size = 15, .font = theme::kMedium, .align = Align::MiddleLeft, .shadow = true});
 }
 
 MyButton& addHeaderStoreButton(Object& parent) {
@@ -27,6 +34,12 @@ MyButton& addHeaderStoreButton(Object& parent) {
 MyButton& addArrowButton(Object& parent, std::string name, const Box& around, std::string_view direction) {
     return addButton(parent, std::move(name), around.centred({44, 44}),
                      {.icon = direction, .style = theme::kRoundButton});
+}
+
+Arrows addStripArrows(Object& parent, const Rect& strip) {
+    const Box box = Box::screen().part(strip.x, strip.y, strip.width, strip.height);
+    return {addArrowButton(parent, "btLeft", box.left(0, -26), "left"),
+            addArrowButton(parent, "btRight", box.right(0, -26), "right")};
 }
 
 MyButton& addCardButton(Object& parent, std::string name, const Box& box) {

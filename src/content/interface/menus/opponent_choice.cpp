@@ -5,8 +5,8 @@
 namespace tennis {
 namespace {
 
-constexpr Rect kRingView{0.585f, 0.17f, 0.3f, 0.68f};
-constexpr Rect kOwnView{1 - kRingView.x - kRingView.width, kRingView.y, kRingView.width, kRingView.height};
+constexpr Rect kRingView{0.61f, 0.17f, 0.3f, 0.68f};
+constexpr Rect kOwnView{0.07f, kRingView.y, kRingView.width, kRingView.height};
 
 Box onScreen(const Rect& view) {
     return Box::screen().part(view.x, view.y, view.width, view.height);
@@ -49,11 +49,11 @@ void buildOpponentChoice(Object& root) {
     ring.youTexture = addOwnCard(root);
 
     const Box view = onScreen(kRingView);
-    addPicture(root, "versus", onScreen({0.47f, kRingView.y, 0, kRingView.height}).centred({110, 220}),
+    addPicture(root, "versus", onScreen({0.46f, kRingView.y, 0, kRingView.height}).centred({110, 220}),
                menuPicture("versus"));
     screen.btChooseLeft = addArrowButton(root, "btChooseLeft", view.left(0, -20), "left");
     screen.btChooseRight = addArrowButton(root, "btChooseRight", view.right(0, -20), "right");
-    screen.btNext = addForwardButton(root, "btNext", "NEXT", "right");
+    screen.btNext = addNextButton(root);
 }
 
 }  // namespace tennis

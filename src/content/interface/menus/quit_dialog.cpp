@@ -20,9 +20,10 @@ UI_QuitGame& addQuitDialog(Object& screens) {
     auto& dialog = root.add<UI_QuitGame>();
     addScrim(root);
     dialog.normalPanel =
-        addPanel(root, "normalPanel", Box::screen().part(0.115f, 0.29f, 0.77f, 0.43f), theme::kDialog).object();
+        addPanel(root, "normalPanel", Box::screen().part(0.115f, 0.3f, 0.77f, 0.405f), theme::kDialog).object();
     dialog.advertPanel =
-        addPanel(root, "advertPanel", Box::screen().part(0.115f, 0.015f, 0.77f, 0.935f), theme::kDialog).object();
+        addPanel(root, "advertPanel", Box::screen().part(0.28f, 0.195f, 0.44f, 0.735f), theme::kDialog).object();
+    addPanel(*dialog.advertPanel, "footer", Box::screen().part(0.13f, 0.05f, 0.74f, 0).bottom(74, -12), theme::kDialog);
 
     dialog.btYes = addAnswer(root, "btYes", dialog.btYesPos,
                              {.caption = "YES", .icon = "check", .style = theme::kDanger, .textSize = 18});
@@ -33,9 +34,9 @@ UI_QuitGame& addQuitDialog(Object& screens) {
     const Box line = Box::screen().part(dialog.titlePos.x, dialog.titlePos.y, 1 - 2 * dialog.titlePos.x, 0);
     setDepth(root, dialog.titlePos.z);
     dialog.title = addPicture(root, "title", line).object();
-    addLabel(*dialog.title, "question", line.moved({0, 6}),
-             {.text = "QUIT THE GAME?", .size = 34, .font = theme::kDisplay});
-    addPanel(*dialog.title, "rule", line.centred({72, 4}, {0, -22}), theme::flat(theme::kBallYellow).slanted(3));
+    addLabel(*dialog.title, "question", line.moved({0, -2}),
+             {.text = "QUIT THE GAME?", .size = 32, .font = theme::kDisplay});
+    addPanel(*dialog.title, "rule", line.centred({72, 4}, {0, -28}), theme::flat(theme::kBallYellow).slanted(3));
     return dialog;
 }
 

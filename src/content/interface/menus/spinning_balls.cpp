@@ -41,7 +41,7 @@ struct Flight {
     float radius;   // design units
     float heading;  // degrees, anticlockwise from the right
 };
-constexpr std::array kFlights{Flight{11, -22}, Flight{20, -50}, Flight{36, -70}};
+constexpr std::array kFlights{Flight{9, -28}, Flight{15, -40}, Flight{32, -60}};
 
 constexpr Vec2 kTrailSize{10, 2.5f};  // in radii of the ball
 constexpr float kTrailBehind = 3.75f;

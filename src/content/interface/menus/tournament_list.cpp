@@ -16,7 +16,7 @@ void addCardFace(UI_ChooseSetItem& item, Object& face, const Box& box) {
     const float zoom = box.size().x / 154;
     const Box inner = box.inset(7);
     const Box title = inner.top(62 * zoom);
-    item.textureLeftTopCup = addPicture(face, "cup", title.place(Align::MiddleLeft, Vec2(52 * zoom), {-7 * zoom, 2}));
+    item.textureLeftTopCup = addPicture(face, "cup", title.place(Align::MiddleLeft, Vec2(48 * zoom), {-5 * zoom, 2}));
     const Box words = title.trimmed(42 * zoom, 0, 0, 0);
     item.gameName_Top = addLabel(face, "city", words.moved({0, 11 * zoom}),
                                  {.size = 15.5f * zoom, .font = theme::kDisplay, .align = Align::MiddleLeft});
@@ -79,18 +79,12 @@ void buildTournamentList(Object& root) {
                                {.caption = "STORE", .icon = "store", .style = theme::kQuiet, .textSize = 15});
 
     screen.chooseSetList = addCards(root);
-    screen.btLeft =
-        addArrowButton(root, "btLeft", Box::screen().part(0.005f, kStrip.y, kStrip.x, kStrip.height), "left");
-    screen.btRight =
-        addArrowButton(root, "btRight", Box::screen().part(0.92f, kStrip.y, kStrip.x, kStrip.height), "right");
+    const Arrows arrows = addStripArrows(root, kStrip);
+    screen.btLeft = arrows.left;
+    screen.btRight = arrows.right;
 
-    addLabel(root, "hint", bodyBox().bottom(52).trimmed(8, 0, 200, 0),
-             {.text = "Reach a final to unlock the next tournament.",
-              .size = 15,
-              .font = theme::kMedium,
-              .align = Align::MiddleLeft,
-              .shadow = true});
-    screen.btNext = addForwardButton(root, "btNext", "NEXT", "right");
+    addHint(root, "Reach a final to unlock the next tournament.");
+    screen.btNext = addNextButton(root);
 }
 
 }  // namespace tennis
