@@ -24,7 +24,9 @@ constexpr std::array kStreaks{
 
 struct Part {
     Object& object;
-    Vec2 exit{0};  // design units that it travels while it fades
+    Vec2 exit{0};         // design units that it travels while it fades
+    float fadesFrom = 0;  // seconds
+    float fadesUntil = 0.18f;
 };
 
 Object& addBouncingBall(Object& parent, const Box& ground) {
@@ -45,7 +47,10 @@ Object& addBouncingBall(Object& parent, const Box& ground) {
 std::vector<Part> addParts(Object& root) {
     setDepth(root, theme::kCurtainDepth);
     std::vector<Part> parts;
-    parts.push_back({addPicture(root, "night", Box::screen(), menuPicture("curtain")).object()});
+    // It goes last, so the next screen comes up behind it and is never seen through the lettering.
+    parts.push_back({.object = addPicture(root, "night", Box::screen(), menuPicture("curtain")).object(),
+                     .fadesFrom = 0.16f,
+                     .fadesUntil = kFadeSeconds});
     for (const Streak& streak : kStreaks) {
         const Box box = Box::around(streak.centre, {streak.length, 6});
         parts.push_back(
@@ -65,15 +70,14 @@ std::vector<Part> addParts(Object& root) {
 }
 
 Clip disappearClip(const Part& part) {
-    TransformTrack exit = slideTrack("", {{0, Vec2(0), Ease::In}, {kFadeSeconds, part.exit}});
+    TransformTrack exit = slideTrack("", {{0, Vec2(0), Ease::In}, {part.fadesUntil, part.exit}});
     for (Key<Vec3>& key : exit.position) {
         key.value += part.object.localPosition;
     }
-    // The next screen comes up a moment into the fade, while the curtain still hides it.
     return {.name = std::string(UI_GameLoading::kDisappearClip),
             .length = kFadeSeconds,
             .transforms = {exit},
-            .values = {fadeTrack("", {{0.1f, 1, Ease::Out}, {kFadeSeconds, 0}})}};
+            .values = {fadeTrack("", {{part.fadesFrom, 1}, {part.fadesUntil, 0}})}};
 }
 
 }  // namespace
