@@ -80,11 +80,11 @@ TrailRenderer& addBallLook(Object& ball) {
 }
 
 MaterialPtr lowSpeedTrailMaterial() {
-    return spriteMaterial("Texture/Ball/Trail", rgb(0xf4ffb0, 0.6f), kTransparentQueue + 1);
+    return spriteMaterial("Texture/Ball/Trail", rgb(0xfaffd8, 0.7f), kTransparentQueue + 1);
 }
 
 MaterialPtr highSpeedTrailMaterial() {
-    return spriteMaterial("Texture/Ball/Trail", rgb(0xffa820), kTransparentQueue + 1);
+    return spriteMaterial("Texture/Ball/FastTrail", kWhite, kTransparentQueue + 1);
 }
 
 void addLandingMarkLook(Object& mark) {

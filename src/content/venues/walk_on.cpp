@@ -2,6 +2,7 @@
 
 #include "content/venues/match_props.h"
 #include "engine/render/camera.h"
+#include "match/flow/main_camera.h"
 
 namespace tennis {
 namespace {
@@ -22,22 +23,33 @@ struct Shot {
     std::array<Framing, 4> controls;
 };
 
-// The first starts from the camera's own start pose, cranes over the net to show the stands and finds the opponent.
-// The second circles the player and draws back to the play pose.
-constexpr std::array<Shot, 2> kShots{{
-    {0,
-     2.45f,
-     {{{{0.5462f, 0.7487f, 18.276f}, {0.5462f, 3.525f, -1.72f}, 30},
-       {{0, 3.6f, 21}, {0.5f, 8.5f, -2}, 62},
-       {{1.2f, 2.6f, 10}, {1.8f, 1.9f, 0.9f}, 40},
-       {{3.1f, 1.3f, 6.9f}, {2.1f, 1.35f, 0.9f}, 31}}}},
-    {2.45f,
-     4.95f,
-     {{{{4.1f, 1.25f, 23.6f}, {-0.95f, 1.35f, 26.6f}, 32},
-       {{6.6f, 1.6f, 28.5f}, {-0.95f, 1.4f, 26.6f}, 40},
-       {{3.4f, 4.6f, 36}, {-0.6f, 1, 25.4f}, 40},
-       {{0.5462f, 10.29672f, 44.86079f}, {0.5462f, 2.9409f, 24.86079f}, 23}}}},
-}};
+Framing framingOf(Vec3 position, Vec3 eulerAngles, float fieldOfView) {
+    constexpr float kTargetDistance = 20;
+    return {position, position + fromEuler(eulerAngles) * Vec3(0, 0, kTargetDistance), fieldOfView};
+}
+
+// The first shot cranes over the net to show the stands, and finds the opponent. The second circles the player on the
+// sunny side and draws back.
+std::array<Shot, 2> shots() {
+    constexpr Vec3 kOpponent{2.1f, 1.3f, 0.9f};  // each between the two places in which a match can begin
+    constexpr Vec3 kPlayer{-0.95f, 1.25f, 26.6f};
+    const Framing start =
+        framingOf(MainCamera::playerStartPosition, MainCamera::playerStartRotation, MainCamera::playerStartFieldOfView);
+    const Framing play =
+        framingOf(MainCamera::playHighPosition, MainCamera::playHighRotation, MainCamera::playHighFieldOfView);
+    return {{{.start = 0,
+              .end = 2.45f,
+              .controls = {{start,
+                            {{0, 3.6f, 21}, {0.5f, 8.5f, -2}, 62},
+                            {{1.2f, 2.6f, 10}, kOpponent + Vec3(0, 0.6f, 0), 40},
+                            {{3.1f, 1.3f, 6.9f}, kOpponent, 31}}}},
+             {.start = 2.45f,
+              .end = 4.95f,
+              .controls = {{{{3.9f, 1.3f, 22.9f}, kPlayer, 32},
+                            {{6.8f, 1.6f, 28}, kPlayer, 40},
+                            {{3.4f, 4.6f, 36}, kPlayer - Vec3(0, 0.3f, 1.2f), 40},
+                            play}}}}};
+}
 
 Framing between(const Framing& from, const Framing& to, float fraction) {
     return {glm::mix(from.eye, to.eye, fraction), glm::mix(from.target, to.target, fraction),
@@ -58,7 +70,7 @@ Framing framingAt(const Shot& shot, float fraction) {
 Clip walkOnClip() {
     TransformTrack move;
     ValueTrack zoom{.apply = [](Object& camera, float degrees) { camera.require<Camera>().fieldOfView = degrees; }};
-    for (const Shot& shot : kShots) {
+    for (const Shot& shot : shots()) {
         const int last = static_cast<int>((shot.end - shot.start) * kKeysPerSecond);
         for (int key = 0; key <= last; ++key) {
             const float fraction = static_cast<float>(key) / static_cast<float>(last);
@@ -69,7 +81,7 @@ Clip walkOnClip() {
             zoom.curve.push_back({time, framing.fieldOfView});
         }
     }
-    return {.name = kClipName, .length = kShots.back().end, .transforms = {move}, .values = {zoom}};
+    return {.name = kClipName, .length = zoom.curve.back().time, .transforms = {move}, .values = {zoom}};
 }
 
 }  // namespace

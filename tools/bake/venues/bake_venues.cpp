@@ -1,5 +1,6 @@
 // Models the four stadiums, paints their surfaces and signs, and photographs them for the menus.
 
+#include <set>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -8,6 +9,7 @@
 #include "bake/venues/ground.h"
 #include "bake/venues/menu_pictures.h"
 #include "engine/base/log.h"
+#include "match/flow/game_rule.h"
 
 namespace tennis::bake {
 namespace {
@@ -26,9 +28,6 @@ constexpr std::array<CourtColors, 5> kHardCourtColors{{
 }};
 constexpr Color kGrassColor = rgb(0x56903c);
 constexpr Color kClayColor = rgb(0xcc6838);
-
-// Court kind and colour, as the tournaments pair them.
-constexpr std::array<std::pair<int, int>, 7> kPicturedCourts{{{0, 0}, {0, 2}, {0, 4}, {1, 0}, {2, 0}, {3, 1}, {3, 4}}};
 
 // Encoding is the slowest step, so pictures are gathered and then written on all cores.
 using Pictures = std::vector<std::pair<std::string, Image>>;
@@ -91,6 +90,15 @@ void bakeVenue(const Folders& folders, Studio& studio, const VenueStyle& style, 
     }
 }
 
+// Kind and colour, as the tournaments pair them.
+std::set<std::pair<int, int>> tournamentCourts() {
+    std::set<std::pair<int, int>> courts;
+    for (std::size_t tournament = 0; tournament < GameRule::WorldTourGroud.size(); ++tournament) {
+        courts.emplace(GameRule::WorldTourGroud[tournament], std::max(GameRule::WorldTourGroundColor[tournament], 0));
+    }
+    return courts;
+}
+
 void bakeVenues(const Folders& folders) {
     Studio studio(folders);
     // The engine draws on without a missing asset, which would leave a hole in a picture.
@@ -106,7 +114,7 @@ void bakeVenues(const Folders& folders) {
     writePictures(folders, textures);
 
     Pictures photographs{{"Texture/MenuBackdrop", menuBackdrop(studio)}};
-    for (const auto& [kind, color] : kPicturedCourts) {
+    for (const auto& [kind, color] : tournamentCourts()) {
         photographs.emplace_back(fmt::format("Texture/CourtPicture/{}_{}", kind, color),
                                  courtPicture(studio, kVenues[kind], color));
     }

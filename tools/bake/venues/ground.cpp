@@ -60,7 +60,7 @@ Raster skidMarks(int count, float longest) {
         Vec2 place(random.normal(Space::kCentreX, 2.8f), random.normal(baseline, mark % 7 == 0 ? 4 : 1.1f));
         float heading = random.normal(0, 0.4f);
         const float bend = random.normal(0, 0.012f);
-        const float strength = random.range(0.1f, 0.3f) * (mark % 3 == 0 ? 1 : -1);
+        const float strength = random.range(0.1f, 0.3f) * (mark % 3 == 0 ? 1 : -0.6f);
         for (float left = random.range(0.2f, longest); left > 0; left -= 0.02f) {
             const glm::ivec2 texel(texelOf(place));
             marks.at(texel.x, texel.y) += strength * std::min(left * 4, 1.0f);

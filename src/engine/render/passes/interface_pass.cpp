@@ -13,10 +13,11 @@ namespace {
 
 constexpr std::size_t kIndicesPerQuad = 6;
 
-// A brightened colour stops at its own alpha, or soft edges would glow.
+// Leaning towards the larger level keeps shrunken pictures sharp. A brightened colour stops at its own alpha, or soft
+// edges would glow.
 const ShaderPtr kInterfaceShader = std::make_shared<Shader>(Shader{.name = "Interface", .fragmentSource = R"(
 void main() {
-    vec4 tinted = texture(mainTexture, uv.xy) * vertexColor;
+    vec4 tinted = texture(mainTexture, uv.xy, -0.7) * vertexColor;
     fragColor = min(tinted, tinted.aaaa);
 })"});
 
