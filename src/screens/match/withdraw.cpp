@@ -12,37 +12,17 @@
 #include "screens/match/panel_steps.h"
 #include "screens/match/single_game_over.h"
 #include "screens/match/tour_stage.h"
-#include "screens/menus/menu_input.h"
 
 namespace tennis {
 
 void Withdraw::Show(WithdrawCall call) {
     withdraw_call = call;
-    object().setTreeActive(true);
+    YesNoDialog::Show();
     uiGameOver->object().setActive(true);
-    SetButtonEnable(true);
     if (GameRule::isTour()) objectText3->setActive(false);
     if (GameRule::currentGameMode == GameRule::QUICK_PLAYER) {
         objectText1->setActive(false);
         objectText2->setActive(false);
-    }
-}
-
-void Withdraw::Hide() {
-    SetButtonEnable(false);
-    object().setTreeActive(false);
-}
-
-void Withdraw::SetButtonEnable(bool enable) {
-    setButtonsEnabled(enable, {btYes, btNo});
-}
-
-void Withdraw::onUpdate() {
-    if (btYes->takeClick()) {
-        giveUp();
-    } else if (takeBack(*btNo)) {
-        Hide();
-        Back();
     }
 }
 

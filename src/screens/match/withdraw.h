@@ -1,18 +1,17 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "screens/menus/yes_no_dialog.h"
 
 namespace tennis {
 
 class AllGameOver;
 class GameOver_UI;
 class GamePause;
-class MyButton;
 class QuickPlayGameOver;
 class SingleGameOver;
 
 // Asks whether to give up the match.
-class Withdraw : public Component {
+class Withdraw : public YesNoDialog {
 public:
     enum class WithdrawCall { SINGLE_GAME_OVER, GAME_PAUSE, GAME_ESCAPE };
 
@@ -23,19 +22,15 @@ public:
     Handle<GamePause> uiGamePause;
     Handle<AllGameOver> uiAllGameOver;
     Handle<QuickPlayGameOver> uiQuickPlayOver;
-    Handle<MyButton> btYes, btNo;
     Handle<Object> objectText1, objectText2;  // for a tour match
     Handle<Object> objectText3;               // for a quick match
 
     void Show(WithdrawCall call);
-    void Hide();
     void Back();
-    void SetButtonEnable(bool enable);
     void CallGamePauseWithdraw();
 
-    void onUpdate() override;
-
 private:
+    void onAnswer(bool yes) override { yes ? giveUp() : Back(); }
     void giveUp();
 };
 

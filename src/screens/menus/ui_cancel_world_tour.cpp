@@ -12,35 +12,23 @@ namespace tennis {
 
 void UI_CancelWorldTour::Show(WhoShowMe whoShowMe) {
     currentWhoShowMe = whoShowMe;
-    object().setTreeActive(true);
-    SetButtonEnable(1);
+    YesNoDialog::Show();
 }
 
-void UI_CancelWorldTour::Hide() {
-    SetButtonEnable(0);
-    object().setTreeActive(false);
-}
-
-void UI_CancelWorldTour::SetButtonEnable(int enable) {
-    setButtonsEnabled(enable == 1, {btYes, btNo});
-}
-
+// Unlike No, the back key lets the player toss again.
 void UI_CancelWorldTour::onUpdate() {
-    if (btYes->takeClick()) {
-        GameRule::CalculateLeftScores();
-        clocks::setTimeScale(GlobalDefine::timeScaleSpeed);
-        Hide();
-        uiServe->Hide();
-        uiTourInfo->Show();
-    } else if (btNo->takeClick()) {
-        Hide();
-        clocks::setTimeScale(GlobalDefine::timeScaleSpeed);
-        uiServe->coin->setTreeActive(true);
-    } else if (takeBackKey()) {
-        Hide();
-        uiServe->SetButtonEnable(1);
-        uiServe->coin->setTreeActive(true);
-    }
+    if (!takeBackKey()) return YesNoDialog::onUpdate();
+    Hide();
+    uiServe->SetButtonEnable(1);
+    uiServe->coin->setTreeActive(true);
+}
+
+void UI_CancelWorldTour::onAnswer(bool yes) {
+    clocks::setTimeScale(GlobalDefine::timeScaleSpeed);
+    if (!yes) return uiServe->coin->setTreeActive(true);
+    GameRule::CalculateLeftScores();
+    uiServe->Hide();
+    uiTourInfo->Show();
 }
 
 }  // namespace tennis

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "screens/menus/yes_no_dialog.h"
 
 namespace tennis {
 
-class MyButton;
 class UI_ServeReady;
 class UI_TourInfo;
 class UI_WorldTour;
 
 // Asks whether to give up a tournament before its match.
-class UI_CancelWorldTour : public Component {
+class UI_CancelWorldTour : public YesNoDialog {
 public:
     enum class WhoShowMe { UI_SERVE_CHOOSE };
 
@@ -19,13 +18,13 @@ public:
     Handle<UI_TourInfo> uiTourInfo;
     Handle<UI_WorldTour> uiWorldTour;
     Handle<UI_ServeReady> uiServe;
-    Handle<MyButton> btYes, btNo;
 
     void Show(WhoShowMe whoShowMe);
-    void Hide();
-    void SetButtonEnable(int enable);
 
     void onUpdate() override;
+
+private:
+    void onAnswer(bool yes) override;
 };
 
 }  // namespace tennis

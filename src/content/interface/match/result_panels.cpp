@@ -14,8 +14,6 @@
 namespace tennis {
 namespace {
 
-// Under the background of the coin screen, which may open over a panel.
-constexpr float kPanelsDepth = theme::kBackgroundDepth - 20;
 constexpr Color kShade = rgb(0x040c24, 0.5f);
 
 // The three places along the foot of the card.
@@ -156,7 +154,6 @@ Withdraw& addWithdrawDialog(GameOver_UI& panels) {
 
 void buildResultPanels(Object& root) {
     root.setActive(false);  // until one of its panels is asked for
-    setDepth(root, kPanelsDepth);
     auto& panels = root.add<GameOver_UI>();
     panels.uiSamePart = addStatisticsBlock(root);
     panels.theSamePart = panels.uiSamePart->object();

@@ -11,6 +11,22 @@ constexpr float kTapSeconds = 1.3f;
 constexpr Surface kCaption{
     .top = rgb(0x10275a, 0.92f), .bottom = rgb(0x081536, 0.92f), .rim = rgb(0x8fb8ff, 0.45f), .radius = theme::kRound};
 
+constexpr Surface kInstruction{
+    .top = rgb(0x1b3a7e), .bottom = rgb(0x0b1c47), .rim = theme::kBallYellow, .rimWidth = 2, .radius = 12};
+
+// Keeps a plate as wide as its label's line, and out of sight while there is none.
+struct FitsText : Component {
+    Handle<GUIText> label;
+
+    void onLateUpdate() override {
+        auto& plate = object().require<GUITexture>();
+        plate.setEnabled(!label->m_Text.empty());
+        const float width = std::round(measureText(label->m_Text, {.font = label->m_Font}).x + 44 * pixelsPerUnit());
+        plate.m_PixelInset.x = -std::round(width / 2);
+        plate.m_PixelInset.width = width;
+    }
+};
+
 // A flick as the moving finger draws it. The places are on the design screen, and stretch as the finger's path does.
 struct FlickHint {
     std::string name;
@@ -30,20 +46,26 @@ void addCaption(Object& hint, Vec2 centre, float width, std::string text) {
     addLabel(hint, "caption", box.inset(12, 0), {.text = std::move(text), .size = 13});
 }
 
-void addInstructionBar(Object& root, Trainning_UI& overlay) {
-    const Box bar = Box::screen().top(44, 8).inset(12, 0);
-    overlay.objectBackground = addPanel(root, "objectBackground", bar, theme::kPanel.rounded(10));
-    const Box tag = bar.left(104, 10).inset(0, 9);
-    Object& background = overlay.objectBackground->object();
-    addPanel(background, "tag", tag, theme::flat(theme::kBallYellow).slanted(6));
-    addLabel(background, "tagText", tag,
-             {.text = "TRAINING", .size = 15, .font = theme::kDisplay, .color = theme::kInk});
-    overlay.showWords =
-        addLabel(root, "showWords", bar.trimmed(128, 0, 0, 0), {.size = 17, .align = Align::MiddleLeft});
+GUITexture& addTag(Object& root) {
+    const Box box = Box::screen().place(Align::UpperLeft, {124, 32}, {12, -12});
+    GUITexture& tag = addPanel(root, "objectBackground", box, theme::kYellow.slanted(7));
+    addLabel(tag.object(), "caption", box,
+             {.text = "TRAINING", .size = 17, .font = theme::kDisplay, .color = theme::kInk});
+    return tag;
+}
+
+// Over the far half of the court, where the player is looking and no lesson takes place.
+GUIText& addInstruction(Object& root) {
+    const Box box = Box::around({400, 352}, {760, 44});
+    GUIText& words = addLabel(root, "showWords", box, {.size = 19});
+    Object& plate = addPanel(words.object(), "plate", box, kInstruction).object();
+    plate.add<FitsText>().label = words;
+    std::swap(plate.localPosition.z, words.object().localPosition.z);
+    return words;
 }
 
 void addTapHint(Object& root, Trainning_UI& overlay, Tranning_Ani& clips) {
-    constexpr Vec2 spot{620, 235};
+    constexpr Vec2 spot{630, 215};
     Object& hint = addGroup(root, "objectTouch");
     const Box ringBox = Box::around(spot, {96, 96});
     GUITexture& ring = addPicture(hint, "ring", ringBox, loadTexture("UI/Training/ring"));
@@ -67,7 +89,7 @@ Object& addFlickHint(Object& root, const FlickHint& flick) {
     Object& hint = addGroup(root, flick.name);
     const auto& [x, y, width, height] = flick.arrow;
     addPicture(hint, "arrow", Box::stretched(x, y, width, height), loadTexture("UI/Training/" + flick.name));
-    addCaption(hint, {620, 76}, 236, "Press, swipe " + std::string(flick.direction) + ", then let go");
+    addCaption(hint, {650, 62}, 236, "Press, swipe " + std::string(flick.direction) + ", then let go");
     return addHand(hint, flick.start).object();
 }
 
@@ -76,12 +98,13 @@ Object& addFlickHint(Object& root, const FlickHint& flick) {
 void buildTrainingOverlay(Object& root) {
     auto& overlay = root.add<Trainning_UI>();
     auto& clips = root.add<Tranning_Ani>();
-    addInstructionBar(root, overlay);
+    overlay.objectBackground = addTag(root);
+    overlay.showWords = addInstruction(root);
     addTapHint(root, overlay, clips);
 
-    overlay.objectFingerUp_serve = addFlickHint(root, {"flick_serve", {556, 156, 128, 125}, {660, 180}, "up"});
-    overlay.objectFingerUp_Hit = addFlickHint(root, {"flick_flat", {536, 156, 168, 120}, {560, 180}, "up"});
-    overlay.objectFingerDown = addFlickHint(root, {"flick_slice", {596, 156, 48, 168}, {620, 300}, "down"});
+    overlay.objectFingerUp_serve = addFlickHint(root, {"flick_serve", {586, 136, 128, 125}, {690, 160}, "up"});
+    overlay.objectFingerUp_Hit = addFlickHint(root, {"flick_flat", {556, 136, 168, 120}, {580, 160}, "up"});
+    overlay.objectFingerDown = addFlickHint(root, {"flick_slice", {626, 136, 48, 168}, {650, 280}, "down"});
     overlay.objectMoveUp_serve = clips.objectMoveUp = overlay.objectFingerUp_serve->parent();
     overlay.objectMoveUp_hit = overlay.objectFingerUp_Hit->parent();
     overlay.objectMoveDown = clips.objectMoveDown = overlay.objectFingerDown->parent();

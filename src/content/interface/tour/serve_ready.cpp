@@ -27,6 +27,14 @@ PlayerCard addPlayerCard(Object& parent, Vec3 markerPlace, std::string name, Col
             addLabel(parent, "name", card.bottom(33), {.text = std::move(name), .size = 18, .font = theme::kDisplay})};
 }
 
+// On the backdrop, because the coin is drawn over that but under everything else.
+void addSpotlight(Object& parent) {
+    const Box box = Box::screen().part(0.25f, tossCoinFoot() - 0.08f, 0.5f, 0.98f - tossCoinFoot());
+    GUITexture& light = addPicture(parent, "spotlight", box, loadTexture("UI/Tour/spotlight"));
+    light.m_RenderByCamera = true;
+    light.object().layer = theme::kBackdropLayer;
+}
+
 Object& addServeMarker(Object& parent) {
     Object& marker = addGroup(parent, "objectServe");
     Object& content = addGroup(marker, "content");
@@ -52,6 +60,7 @@ UI_ServeReady& addServeReady(Object& parent) {
 
     Object& items = addGroup(root, "Items");
     addEntrance(items, {0, 0});
+    addSpotlight(items);
     screen.btBack = addHeader(items, "COIN TOSS");
     screen.TexturePlayer = addPlayerCard(items, toss.servePositionYou, "You", theme::kSky).portrait;
     const PlayerCard opponent = addPlayerCard(items, toss.servePositionNot, "", theme::kCoral);
@@ -60,9 +69,9 @@ UI_ServeReady& addServeReady(Object& parent) {
     screen.objectServe = toss.objectServe = addServeMarker(root);
 
     addLabel(
-        items, "hint", Box::around({400, 112}, {400, 20}),
+        items, "hint", Box::around({400, 90}, {400, 20}),
         {.text = "The winner of the toss serves first", .size = 14, .font = theme::kMedium, .color = theme::kMist});
-    screen.btReady = addButton(items, "btReady", Box::around({400, 70}, {200, 52}),
+    screen.btReady = addButton(items, "btReady", bodyBox().place(Align::LowerRight, {190, 60}),
                                {.caption = "READY", .icon = "check", .style = theme::kPrimary});
     return screen;
 }

@@ -70,13 +70,20 @@ MeshData turnHalf() {
     return mesh;
 }
 
+float viewHeight() {
+    return kViewWidth * screen::size().y / screen::size().x;
+}
+
 Vec3 restPosition() {
-    const float viewHeight = kViewWidth * screen::size().y / screen::size().x;
-    const float distance = viewHeight / 2 / std::tan(glm::radians(kCameraHalfAngle));
-    return {0, (kRestHeight - 0.5f) * viewHeight, kCameraZ + distance};
+    const float distance = viewHeight() / 2 / std::tan(glm::radians(kCameraHalfAngle));
+    return {0, (kRestHeight - 0.5f) * viewHeight(), kCameraZ + distance};
 }
 
 }  // namespace
+
+float tossCoinFoot() {
+    return kRestHeight - kRadius / viewHeight();
+}
 
 Object& addTossCoin(Object& parent) {
     Object& coin = parent.addChild("Coin");

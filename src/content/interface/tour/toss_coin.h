@@ -8,4 +8,7 @@ class Object;
 // about x as well, the opponent's.
 Object& addTossCoin(Object& parent);
 
+// Where the lower edge of the resting coin is, in viewport units.
+float tossCoinFoot();
+
 }  // namespace tennis
