@@ -80,7 +80,7 @@ ImmersiveInterstitialPanelUGUI& addInterstitialPanel(LayoutRect& host) {
     panel.dim = addDim(root);
     panel.closeButton = addCloseButton(root);
     panel.countdownLabel = addCountdown(root);
-    panel.closeLandscapeGap = 12;
+    panel.closeLandscapeGap = 19;
     root.setActive(false);
     return panel;
 }

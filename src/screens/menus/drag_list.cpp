@@ -1,9 +1,12 @@
 #include "screens/menus/drag_list.h"
 
+#include <utility>
+
 #include "engine/base/clock.h"
 #include "engine/base/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "ui_toolkit/gui_input.h"
 
 namespace tennis {
 namespace {
@@ -19,6 +22,10 @@ bool DragList::JudgeIfTouchInCamera(float x, float y, float /*z*/) const {
 }
 
 void DragList::readTouch() {
+    if (isGuiInputBlocked()) {
+        if (std::exchange(touchPictureArea, false)) SetGrid();
+        return;
+    }
     if (input::touches().empty()) return;
     const Touch& touch = input::touches().front();
     if (touch.phase == TouchPhase::Began && JudgeIfTouchInCamera(touch.position.x, touch.position.y)) {
