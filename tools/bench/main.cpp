@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command_line.h"
+#include "bench/frame.h"
 #include "bench/rally.h"
 #include "core/global_define.h"
 
@@ -18,9 +19,24 @@ void addChoice(CLI::App& command, const std::string& name, T& target, const std:
     command.add_option_function<std::string>(name, choose, description)->check(CLI::IsMember(choices));
 }
 
+void addCourtOption(CLI::App& command, int& tournament) {
+    addChoice(command, "--court", tournament, {{"hard", 0}, {"grass", 7}, {"clay", 3}}, "The surface");
+}
+
+CLI::App& addFrameCommand(CLI::App& program, FrameOptions& options) {
+    using enum FrameOptions::Screen;
+    CLI::App& command = *program.add_subcommand("frame", "Ticks and draws live play, waiting for each frame to finish");
+    addChoice(command, "--screen", options.screen, {{"match", Match}, {"menu", Menu}, {"store", Store}},
+              "What to draw");
+    addSizeOption(command, options.runtime);
+    addCourtOption(command, options.tournament);
+    command.add_option("--frames", options.frames, "How many to time")->check(CLI::PositiveNumber);
+    return command;
+}
+
 CLI::App& addRallyCommand(CLI::App& program, RallyOptions& options) {
     CLI::App& command = *program.add_subcommand("rally", "Plays points with the scripted player, undrawn");
-    addChoice(command, "--court", options.tournament, {{"hard", 0}, {"grass", 7}, {"clay", 3}}, "The surface");
+    addCourtOption(command, options.tournament);
     command.add_option("--opponent", options.opponent, "0 is the strongest")
         ->check(CLI::Range(0, GlobalDefine::AI_NUMBER - 1));
     addChoice(command, "--bot", options.skill, {{"good", ScriptedPlayer::kGood}, {"novice", ScriptedPlayer::kNovice}},
@@ -39,8 +55,11 @@ int main(int argc, char** argv) {
     program.require_subcommand(1);
     RallyOptions rallyOptions;
     const CLI::App& rally = addRallyCommand(program, rallyOptions);
+    FrameOptions frameOptions;
+    const CLI::App& frame = addFrameCommand(program, frameOptions);
 
     return runProgram(program, argc, argv, [&] {
         if (rally) std::cout << measureRallies(rallyOptions) << '\n';
+        if (frame) std::cout << measureFrames(frameOptions) << '\n';
     });
 }

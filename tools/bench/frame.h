@@ -1,0 +1,21 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/runtime/runtime.h"
+
+namespace tennis {
+
+struct FrameOptions {
+    enum class Screen { Match, Menu, Store };
+
+    Screen screen = Screen::Match;
+    RuntimeOptions runtime;
+    int tournament = 0;  // only its court matters
+    int frames = 1200;
+};
+
+// Launches the game, makes its way to the screen and times live frames there, each one tick and a finished picture.
+nlohmann::ordered_json measureFrames(const FrameOptions& options);
+
+}  // namespace tennis
