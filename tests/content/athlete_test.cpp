@@ -101,21 +101,21 @@ TEST_F(Athletes, AWomanWithoutABraidHasShortHair) {
     EXPECT_TRUE(shortHair.isActiveAndEnabled());
 }
 
-TEST_F(Athletes, AMatchFigureIsFinerWhileTheCameraIsNear) {
+TEST_F(Athletes, AMatchFigureIsFinerTheNearerTheCameraIs) {
     Object& camera = createObject("Camera");
     camera.tag = "MainCamera";
     camera.add<Camera>();
-    camera.setPosition({0, 6, 10});
+    camera.setPosition({0, 4, 7});
     const Athlete& athlete = build({});
-    const std::size_t fromAfar = drawnTriangles(athlete);
+    const std::size_t inPlay = drawnTriangles(athlete);
 
     camera.setPosition({0, 1.5f, 3});
     tick();
-    EXPECT_GT(drawnTriangles(athlete), fromAfar * 3 / 2);
+    EXPECT_GT(drawnTriangles(athlete), inPlay * 3 / 2);
 
-    camera.setPosition({0, 6, 10});
+    camera.setPosition({0, 6, 30});
     tick();
-    EXPECT_EQ(drawnTriangles(athlete), fromAfar);
+    EXPECT_LT(drawnTriangles(athlete), inPlay / 2);
 }
 
 TEST_F(Athletes, ABystanderIsPosedAndColoured) {

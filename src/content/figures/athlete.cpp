@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kFigureHeight = 2.1f;
 constexpr float kCloseShareOfView = 0.4f;
+constexpr float kFarShareOfView = 0.16f;
 constexpr double kBlinkEverySeconds = 3.7;
 constexpr double kBlinkSeconds = 0.12;
 constexpr std::array kBraidStyles{Hairstyle::Ponytail, Hairstyle::Plait, Hairstyle::Fringe};
@@ -81,7 +82,8 @@ Detail Athlete::currentDetail() {
     if (!camera_) return Detail::Match;
     const float distance = glm::distance(camera_->object().position(), object().position() + Vec3(0, 1, 0));
     const float viewHeight = 2 * distance * std::tan(glm::radians(camera_->fieldOfView) / 2);
-    return kFigureHeight > kCloseShareOfView * viewHeight ? Detail::Close : Detail::Match;
+    if (kFigureHeight > kCloseShareOfView * viewHeight) return Detail::Close;
+    return kFigureHeight < kFarShareOfView * viewHeight ? Detail::Far : Detail::Match;
 }
 
 MeshPtr Athlete::loadCut(const Fitting& fitting, std::string_view cut) const {

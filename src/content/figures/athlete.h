@@ -19,7 +19,7 @@ inline constexpr std::string_view kPlainNeckName = "PlainNeck";
 
 struct AthleteDefinition {
     Sex sex = Sex::Male;
-    Detail detail = Detail::Match;  // a match figure turns to Close by itself while the main camera is near
+    Detail detail = Detail::Match;  // a Match figure turns to Far or Close with its size in the main camera
     std::string partPrefix;         // put before the name of every part
     bool castsShadow = true;
 };

@@ -9,7 +9,7 @@ namespace {
 
 using Names = std::span<const std::string_view>;
 
-constexpr std::array kDetailNames{"Distant", "Match", "Close", "Studio"};
+constexpr std::array kDetailNames{"Distant", "Far", "Match", "Close", "Studio"};
 constexpr std::array kTopNames{"Vest", "Polo", "Tank", "Tee", "Halter"};
 constexpr std::array kHairstyleNames{"Quiff", "Mop", "Crop", "Ponytail", "Plait", "Fringe", "Bob"};
 constexpr std::array kFitNames{"", "UnderScarf", "UnderCap"};

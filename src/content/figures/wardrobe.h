@@ -11,8 +11,8 @@
 // What the figures and their baker agree on: which meshes there are, and how their textures are laid out.
 namespace tennis {
 
-enum class Detail { Distant, Match, Close, Studio };
-inline constexpr std::array kDetails{Detail::Distant, Detail::Match, Detail::Close, Detail::Studio};
+enum class Detail { Distant, Far, Match, Close, Studio };
+inline constexpr std::array kDetails{Detail::Distant, Detail::Far, Detail::Match, Detail::Close, Detail::Studio};
 
 // Each has a row of its own in a face's texture, in this order from the top.
 enum class Expression { Focused, Blinking, Smiling };

@@ -102,7 +102,10 @@ Binding toSkirt(const Anatomy& anatomy) {
         const Pull quarters =
             blend(blend(only(SkirtBackLeft), only(SkirtFrontLeft), front),
                   blend(only(SkirtBackRight), only(SkirtFrontRight), front), ease(-0.12f, 0.12f, point.x));
-        return blend(trunkPull(point), quarters, ease(1.2f, anatomy.rig().joints[RightThigh].y - 0.1f, point.y));
+        const float hanging = ease(1.2f, anatomy.rig().joints[RightThigh].y - 0.1f, point.y);
+        // Between the thighs nothing holds the front up, so it keeps falling when the knees bend.
+        const float slack = 0.45f * front * ease(0.13f, 0.02f, std::abs(point.x));
+        return blend(trunkPull(point), quarters, hanging * (1 - slack));
     };
 }
 

@@ -10,7 +10,7 @@ namespace tennis::bake {
 namespace {
 
 constexpr float kSkirtTop = 1.225f;
-constexpr float kSkirtHem = 0.845f;
+constexpr float kSkirtHem = 0.83f;
 constexpr float kLiningTop = 1.06f;
 constexpr int kPleats = 18;
 
@@ -53,19 +53,16 @@ Vec3 skirtPoint(float around, float up, float pleatDepth) {
 
 Levels skirt(const Anatomy& anatomy) {
     const Levels cloth([](Detail detail) {
-        constexpr std::array kColumns{9, 2 * kPleats, 4 * kPleats, 6 * kPleats};
-        const float pleatDepth = detail == Detail::Distant ? 0 : 0.036f;
+        constexpr std::array kColumns{9, kPleats, 2 * kPleats, 4 * kPleats, 6 * kPleats};
+        const float pleatDepth = detail < Detail::Match ? 0 : 0.036f;
         MeshData mesh = meshSheet(kColumns[static_cast<std::size_t>(detail)], steps(detail, 5, 2),
                                   [&](float u, float v) { return skirtPoint(u, v, pleatDepth); });
         for (Vertex& vertex : mesh.vertices) {
             const float valley = 0.5f - 0.5f * std::cos(vertex.uv.x * 2 * kPi * kPleats);
-            vertex.color.a = 1 - 0.4f * valley * ease(0.85f, 0.3f, vertex.uv.y);
+            vertex.color.a = 1 - (detail < Detail::Match ? 0.15f : 0.4f * valley) * ease(0.85f, 0.3f, vertex.uv.y);
         }
-        MeshData lining = insideOut(trimmed(mesh, [](Vec3 point) { return kLiningTop - point.y; }));
-        for (Vertex& vertex : lining.vertices) {
-            vertex.color.a = 0.4f;
-        }
-        if (detail != Detail::Distant) mesh.append(lining);
+        if (detail != Detail::Distant)
+            mesh.append(liningOf(trimmed(mesh, [](Vec3 point) { return kLiningTop - point.y; })));
         return mesh;
     });
     return bound(printedFlat(cloth, Garment::Bottoms), toSkirt(anatomy));
@@ -76,8 +73,8 @@ Levels underShorts(const Anatomy& anatomy) {
         return anatomy.lowerBody(point) - 0.004f * ease(1.05f, 0.95f, point.y) + 0.025f * ease(0.95f, 1.08f, point.y);
     };
     const MeshData dense =
-        trimmed(meshField(solid, {{-0.27, 0.85, -0.16}, {0.27, 1.16, 0.14}}, 0.016f),
-                [&](Vec3 point) { return std::min(1.11f - point.y, 0.19f - anatomy.toLegSpace(point).y); });
+        trimmed(meshField(solid, {{-0.27, 0.82, -0.16}, {0.27, 1.16, 0.14}}, 0.016f),
+                [&](Vec3 point) { return std::min(1.11f - point.y, 0.22f - anatomy.toLegSpace(point).y); });
     return bound(dyedFrom(Levels::reduce(dense, 220), kit_atlas::kUnderwear, Garment::Bottoms), toBody(anatomy));
 }
 
@@ -125,15 +122,15 @@ Levels shoes(const Anatomy& anatomy) {
         return intersect(last({local.x, local.z, local.y}) - 0.005f * ease(0.042f, 0.032f, point.y), -point.y, 0.01f);
     };
     const MeshData dense = meshField(solid, {ankle - Vec3(0.09, 0.02, 0.12), ankle + Vec3(0.09, 0.18, 0.28)}, 0.008f);
-    return bound(Levels::reduce(dense, 230).map([&](MeshData mesh) {
+    const Levels pair = Levels::reduce(dense, 230).map([&](MeshData mesh) {
         for (Vertex& vertex : mesh.vertices) {
-            const Vec2 side = Vec2(vertex.position.z / size, -std::max(vertex.position.y, 0.006f)) * 100.f;
-            vertex.uv = {kit_atlas::coordinates(kit_atlas::kShoeOrigin + side), static_cast<float>(Garment::Footwear),
-                         0};
+            const Vec2 fromSide = Vec2(vertex.position.z / size, -std::max(vertex.position.y, 0.006f)) * 100.f;
+            const Vec2 texel = kit_atlas::coordinates(kit_atlas::kShoeOrigin + fromSide);
+            vertex.uv = {texel, static_cast<float>(Garment::Footwear), 0};
         }
         return withMirrorImage(mesh);
-    }),
-                 toShoes());
+    });
+    return bound(pair, toShoes());
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ MeshData lockMesh(const Head& head, const Lock& lock, Detail detail) {
     };
     const float length = glm::distance(path(0), path(0.5f)) + glm::distance(path(0.5f), path(1));
     const bool fine = detail > Detail::Match;
-    MeshData mesh = meshTube(fine ? 6 : 2, steps(detail, 1.6f + length * 15, 2),
+    MeshData mesh = meshTube(fine ? steps(detail, 2.7f) : 2, steps(detail, 1.6f + length * 15, 2),
                              {path, radii, [&](Vec3 point) { return point - head.crownCentre(); }, fine ? 1 : 0.55f});
     for (Vertex& vertex : mesh.vertices) {
         // Leaning every normal towards the head's makes the locks catch the light as one mass.

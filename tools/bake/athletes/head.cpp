@@ -180,7 +180,11 @@ Levels Head::mesh() const {
             vertex.uv.w = shadowOfPeak(vertex.position - centre);
         }
         return unwrapped(mesh, [&](const Vertex& vertex, Vec3 triangleCentre) {
-            return faceCoordinates(vertex.position - centre, triangleCentre.x);
+            const Vec3 local = vertex.position - centre;
+            // The throat lies behind the chin, so it is moved down the texture and out of the beard.
+            const float throat = ease(-0.08f, -0.11f, local.y) * ease(0.004f, 0.016f, skull(vertex.position)) *
+                                 ease(0.09f, 0.07f, local.z);
+            return faceCoordinates(local - Vec3(0, 0.05f * throat, 0), triangleCentre.x);
         });
     });
     return bound(levels, toSkin(anatomy_, [this](Vec3 point) { return skull(point); }));

@@ -33,7 +33,7 @@ float aroundAt(float u) {
 
 // The front panels are stiffened, and stand up above the forehead.
 MeshData crown(const Head& head, Detail detail) {
-    const float roomForFacets = detail == Detail::Distant ? 0.014f : 0;
+    const float roomForFacets = detail < Detail::Match ? 0.012f : 0;
     return meshSheet(steps(detail, 18, 7), steps(detail, 5, 2), [&](float u, float v) {
         const float around = aroundAt(u);
         const float front = ease(100, 0, std::abs(around));

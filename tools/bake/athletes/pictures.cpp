@@ -1,5 +1,6 @@
 #include "bake/athletes/pictures.h"
 
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -78,6 +79,11 @@ constexpr Pose kLoadedBackhand{.pelvis{0.06, 1.05, -0.1},
                                .racket{{-0.66, 1.78, 0.04}, {-0.42, 0.88, -0.2}, {0.2, -0.15, -1}, {0.4, -1, 0.6}},
                                .freeArm{{-0.3, 1.35, 0.1}, {-0.5, -1, -0.6}, 1}};
 
+// A ponytail that hung straight down would be hidden behind the neck.
+void tossPonytail(const Athlete& model, Vec3 degrees) {
+    boneObject(*model.skeleton, Bone::PonytailRoot).rotate(degrees);
+}
+
 Picture portrait(Studio& studio, Sex sex, int character) {
     const int variety = character + (sex == Sex::Male ? 0 : 4);
     const Sitting& sitting = kSittings[variety % kSittings.size()];
@@ -86,6 +92,7 @@ Picture portrait(Studio& studio, Sex sex, int character) {
     if (sitting.shouldersRacket) pose.racket = kOnShoulder;
     Athlete& model = studio.call(sex, wardrobe::outfitOf(sex, character), pose, sitting.turn);
     model.show(sitting.expression);
+    tossPonytail(model, Vec3(0, 34, -10) * glm::sign(sitting.turn));
 
     const auto [light, dark] = kBackdrops[variety % kBackdrops.size()];
     const bool male = sex == Sex::Male;
@@ -107,46 +114,50 @@ std::vector<int> onlyItem(Sex sex, ItemKind kind, int item) {
     return outfit;
 }
 
-// With nobody in it, an item shows its inside too.
-MeshRenderer& emptyItem(Studio& studio, Sex sex, ItemKind kind, int item, const Pose& pose, float turn) {
-    const Athlete& model = studio.call(sex, onlyItem(sex, kind, item), pose, turn);
-    auto& part = model.part(wardrobe::partNames(sex)[dressSlot(sex, kind)]).require<MeshRenderer>();
-    part.material->twoSided = true;
-    return part;
-}
-
-MeshPtr withoutFootwear(const Mesh& clothes) {
-    MeshData mesh = clothes.data();
+MeshPtr withoutFootwear(const Mesh& item) {
+    MeshData mesh = item.data();
     std::erase_if(mesh.indices, [&](std::uint32_t index) {
         return mesh.vertices[index].uv.z == static_cast<float>(Garment::Footwear);
     });
-    return std::make_shared<Mesh>(clothes.name(), std::move(mesh));
+    return std::make_shared<Mesh>(item.name(), std::move(mesh));
 }
 
-Image clothesPicture(Studio& studio, Sex sex, int item) {
-    MeshRenderer& clothes = emptyItem(studio, sex, ItemKind::Clothes, item, kArmsDown, -14);
-    const MeshPtr whole = std::exchange(clothes.mesh, withoutFootwear(*clothes.mesh));
-    const bool male = sex == Sex::Male;
-    Image image =
-        studio.shoot({.target{0, male ? 1.27f : 1.29f, 0}, .height = male ? 1.2f : 1.02f, .pitch = 6, .distance = 5});
-    clothes.mesh = whole;
-    return image;
-}
+// How one kind of item is put before the camera. Only clothes need a man to wear them.
+struct Display {
+    std::string_view folder;
+    ItemKind kind;
+    Sex sex;
+    float turn;
+    Shot shot;
+};
 
-// The other items are photographed on a woman's figure, which has no neckband left over when it is undressed.
-Image racketPicture(Studio& studio, int item) {
+constexpr RacketPose kHeldUp{{0.3, 1.9, 0.4}, {0, 1, 0}, {-0.3, 0, 0.95}, {1, -1, 0}};
+constexpr std::array<Display, 5> kDisplays{{
+    {"ManClothes", ItemKind::Clothes, Sex::Male, -14, {.target{0, 1.27, 0}, .height = 1.2, .pitch = 6, .distance = 5}},
+    {"GirlClothes",
+     ItemKind::Clothes,
+     Sex::Female,
+     -14,
+     {.target{0, 1.28, 0}, .height = 1.05, .pitch = 6, .distance = 5}},
+    {"Racket", ItemKind::Racket, Sex::Female, 0, {.target{0.3, 1.705, 0.4}, .height = 0.71, .roll = -42}},
+    {"Cap", ItemKind::Cap, Sex::Female, -36, {.target{-0.026, 2.015, 0.03}, .height = 0.34, .pitch = 15}},
+    {"Scarf", ItemKind::Scarf, Sex::Female, -42, {.target{0.028, 1.962, 0}, .height = 0.32, .pitch = 26}},
+}};
+
+Picture itemPicture(Studio& studio, const Display& display, int item) {
     Pose pose = kArmsDown;
-    pose.racket = {{0.3, 1.9, 0.4}, {0, 1, 0}, {-0.3, 0, 0.95}, {1, -1, 0}};
-    emptyItem(studio, Sex::Female, ItemKind::Racket, item, pose, 0);
-    return studio.shoot({.target = pose.racket.head - Vec3(0, 0.195f, 0), .height = 0.71f, .roll = -42});
-}
+    if (display.kind == ItemKind::Racket) pose.racket = kHeldUp;
+    const Athlete& model = studio.call(display.sex, onlyItem(display.sex, display.kind, item), pose, display.turn);
+    auto& part =
+        model.part(wardrobe::partNames(display.sex)[dressSlot(display.sex, display.kind)]).require<MeshRenderer>();
 
-Image headwearPicture(Studio& studio, ItemKind kind, int item) {
-    const bool cap = kind == ItemKind::Cap;
-    emptyItem(studio, Sex::Female, kind, item, kArmsDown, cap ? -36 : -34);
-    return studio.shoot({.target = cap ? Vec3(-0.028, 2.015, 0.03) : Vec3(0.018, 1.965, 0),
-                         .height = cap ? 0.34f : 0.31f,
-                         .pitch = cap ? 15.f : 30.f});
+    // With nobody in it an item shows its inside, and shoes and wristbands would hang in the air.
+    const MeshPtr whole = std::exchange(part.mesh, withoutFootwear(*part.mesh));
+    part.material->twoSided = true;
+    Picture picture{fmt::format("Texture/Store/{}/{}", display.folder, item), studio.shoot(display.shot)};
+    part.material->twoSided = false;
+    part.mesh = whole;
+    return picture;
 }
 
 Image hero(Studio& studio, Sex sex) {
@@ -154,32 +165,25 @@ Image hero(Studio& studio, Sex sex) {
     Athlete& model = male ? studio.call(sex, kManOnPoster, kDrivingForehand, -14)
                           : studio.call(sex, kGirlOnPoster, kLoadedBackhand, 14);
     model.show(male ? Expression::Focused : Expression::Smiling);
+    tossPonytail(model, {28, 50, -24});
     model.handBall->setActive(male);
     model.handBall->setPosition({0.58, 1.72, 0.72});
     return studio.shoot(
-        {.size{700, 900}, .target{male ? 0.04f : -0.15f, 1.01, 0}, .height = 2.28f, .pitch = 3, .distance = 5});
+        {.size{700, 900}, .target{male ? 0.05f : -0.15f, 1.01, 0}, .height = 2.28f, .pitch = 3, .distance = 5});
 }
 
 std::vector<Picture> photographEverything(Studio& studio) {
     std::vector<Picture> pictures;
     for (const Sex sex : {Sex::Male, Sex::Female}) {
-        const char* const who = sex == Sex::Male ? "Man" : "Girl";
-        pictures.push_back({fmt::format("Texture/Hero/{}", who), hero(studio, sex)});
+        pictures.push_back({sex == Sex::Male ? "Texture/Hero/Man" : "Texture/Hero/Girl", hero(studio, sex)});
         for (int character = 0; character < GlobalDefine::AI_NUMBER; ++character) {
             pictures.push_back(portrait(studio, sex, character));
         }
-        for (int item = 0; item < Store::shelf(sex, ItemKind::Clothes).count(); ++item) {
-            pictures.push_back(
-                {fmt::format("Texture/Store/{}Clothes/{}", who, item), clothesPicture(studio, sex, item)});
+    }
+    for (const Display& display : kDisplays) {
+        for (int item = 0; item < Store::shelf(display.sex, display.kind).count(); ++item) {
+            pictures.push_back(itemPicture(studio, display, item));
         }
-    }
-    for (int item = 0; item < Store::RACKET_NUMBER; ++item) {
-        pictures.push_back({fmt::format("Texture/Store/Racket/{}", item), racketPicture(studio, item)});
-    }
-    for (int item = 0; item < Store::CAP_NUMBER; ++item) {
-        pictures.push_back({fmt::format("Texture/Store/Cap/{}", item), headwearPicture(studio, ItemKind::Cap, item)});
-        pictures.push_back(
-            {fmt::format("Texture/Store/Scarf/{}", item), headwearPicture(studio, ItemKind::Scarf, item)});
     }
     return pictures;
 }

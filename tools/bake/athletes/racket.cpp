@@ -15,7 +15,7 @@ constexpr Rect kStrings{180, 88, 0, 0};
 
 constexpr float kHandleTop = 0.135f;
 constexpr Vec2 kStringSpacing{0.019f, 0.022f};
-constexpr float kBallRadius = 0.05f;
+constexpr float kBallRadius = 0.06f;
 
 MeshData painted(MeshData tube, const Rect& strip) {
     for (Vertex& vertex : tube.vertices) {

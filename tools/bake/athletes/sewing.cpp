@@ -73,6 +73,15 @@ Levels hemOf(const Levels& cloth, const Field& surface, const Hem& hem) {
     });
 }
 
+MeshData liningOf(const MeshData& sheet) {
+    MeshData lining = insideOut(sheet);
+    for (Vertex& vertex : lining.vertices) {
+        vertex.position += vertex.normal * 0.002f;
+        vertex.color = {0.8f, 0.8f, 0.84f, 0.35f};
+    }
+    return lining;
+}
+
 Levels printedFlat(const Levels& cloth, Garment garment) {
     using namespace kit_atlas;
     return printed(cloth, garment, [garment](const Vertex& vertex, Vec3 triangleCentre) {

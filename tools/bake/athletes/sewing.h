@@ -14,6 +14,9 @@ struct Hem {
 };
 Levels hemOf(const Levels& cloth, const Field& surface, const Hem& hem);
 
+// The shaded inside of a sheet of cloth.
+MeshData liningOf(const MeshData& sheet);
+
 // Each sets the texture coordinates within a kit, and marks the garment.
 Levels printedFlat(const Levels& cloth, Garment garment);
 Levels printedFrom(const Levels& sheet, const Rect& patch, Garment garment);  // stretches the patch over u and v

@@ -90,7 +90,7 @@ Levels rightHand(const Anatomy& anatomy, const HandPose& pose) {
 }
 
 Levels rightLeg(const Anatomy& anatomy) {
-    const float hem = anatomy.bySex(0.35f, 0.19f);
+    const float hem = anatomy.bySex(0.35f, 0.22f);
     const float sock = anatomy.bySex(0.79f, 0.85f);
     const MeshData dense = trimmed(
         meshField([&](Vec3 point) { return anatomy.leg(point); }, {{0.02, 0.15, -0.14}, {0.36, 1.02, 0.14}}, 0.011f),

@@ -150,12 +150,7 @@ Levels Shirt::collar() const {
     const Levels leaf([&](Detail detail) {
         MeshData outside = meshSheet(steps(detail, 18, 6), detail > Detail::Match ? 8 : 4,
                                      [&](float u, float v) { return collarPoint(u, v); });
-        MeshData lining = insideOut(outside);
-        for (Vertex& vertex : lining.vertices) {
-            vertex.position += vertex.normal * 0.002f;
-            vertex.color.a = 0.4f;
-        }
-        if (detail > Detail::Match) outside.append(lining);
+        if (detail > Detail::Match) outside.append(liningOf(outside));
         return outside;
     });
     const Levels placket([&](Detail detail) {
