@@ -22,7 +22,8 @@ protected:
 
     // Boards show within 70 m and hide beyond 80 m.
     static Object& addBoard(Vec3 position, float yaw = 0) {
-        return instantiate({"Board", [](Object& board) { addAdBoard(board, 4); }}, position, fromEuler({0, yaw, 0}));
+        return instantiate({"Board", [](Object& board) { addAdBoard(board, 4, 70); }}, position,
+                           fromEuler({0, yaw, 0}));
     }
 
     // An anchor that looks after itself, in the middle of the view.
@@ -187,7 +188,8 @@ TEST_F(AdBoards, TheDiagnosticsSayWhatCoversAnAdvert) {
     EXPECT_THAT(linesAfterAPoll(), ::testing::EndsWith("Viewability: Viewable\nClickability: Clickable | Clickable\n"));
 
     host().ShowInterstitial();
-    EXPECT_THAT(linesAfterAPoll(), ::testing::HasSubstr("Occlusion: FAIL | Covered | Layer\nViewability: Not Viewable"));
+    EXPECT_THAT(linesAfterAPoll(),
+                ::testing::HasSubstr("Occlusion: FAIL | Covered | Layer\nViewability: Not Viewable"));
     createObject("Debugger").add<UiRaycastDebugger>();
     touchDown({10, 240});
     tick(3);

@@ -24,6 +24,7 @@ using enum ImmersiveAdAspectRatioPreset;
 constexpr const char* kBoardAdName = "scene_board";
 // Far enough in front of the painted face not to flicker through it from the other end of the court.
 constexpr float kBoardClearance = 0.03f;
+constexpr float kHideBeyondReach = 10;  // metres
 
 // Lengths are design units. Screens move the hosts of "ui", "banner" and "loading" for themselves.
 struct OverlayPlace {
@@ -41,7 +42,7 @@ constexpr std::array kOverlays{
     OverlayPlace{.name = "big", .aspect = Ratio6x5, .width = 300},
     OverlayPlace{.name = "loading", .aspect = Ratio19x10, .width = 198},
     OverlayPlace{.name = "mid", .aspect = Ratio32x5, .width = 224, .anchor{0.5f, 0}, .pivot{0.5f, 0}, .offset{0, 6}},
-    OverlayPlace{.name = "playgame", .aspect = Ratio32x5, .width = 166, .anchor{1, 1}, .pivot{1, 1}, .offset{-84, -10}},
+    OverlayPlace{.name = "playgame", .aspect = Ratio32x5, .width = 166, .anchor{1, 1}, .pivot{1, 1}, .offset{-84, -5}},
     OverlayPlace{.name = "result", .aspect = Ratio16x5, .width = 180, .anchor{0, 0}, .pivot{0, 0}},
     // Last, so that its backdrop covers the others. The panel works its size out.
     OverlayPlace{.name = "interstitial", .aspect = Ratio19x10, .width = 300},
@@ -88,7 +89,7 @@ void registerAdContent() {
     registerTemplate("ImmersiveAds/AdsBootstrap", buildAdsBootstrap);
 }
 
-void addAdBoard(Object& board, float faceWidthMetres) {
+void addAdBoard(Object& board, float faceWidthMetres, float reachMetres) {
     // On a child, because the router moves the anchor's object and the board itself has to stay.
     Object& face = board.addChild(board.name + "_anchor");
     auto& anchor = face.add<ImmersiveAdAnchor>();
@@ -97,10 +98,9 @@ void addAdBoard(Object& board, float faceWidthMetres) {
     anchor.adLocalPosition = {0, 0, -kBoardClearance};
     anchor.takeOnEnable = false;
 
-    // The camera plays from about 50 m behind the far wall's boards.
     auto& trigger = face.add<ImmersiveAdDistanceTrigger>();
-    trigger.showDistance = 70;
-    trigger.hideDistance = 80;
+    trigger.showDistance = reachMetres;
+    trigger.hideDistance = reachMetres + kHideBeyondReach;
     face.add<ImmersiveAdSlotRegistrant>();
 }
 

@@ -46,10 +46,10 @@ Object& addDim(Object& panel) {
     backdrop.rect().sizeDelta.y = 2 * kBandHeight;
 
     CanvasText& title = addText(backdrop.object(), "Title", theme::kDisplay, 22, kWhite);
-    title.text = "CHANGEOVER";
+    title.text = "A SHORT BREAK";
     fillBand(title.rect(), 1);
     CanvasText& note = addText(backdrop.object(), "Note", theme::kMedium, 14, theme::kMist);
-    note.text = "A word from our sponsors. Back on court in a moment.";
+    note.text = "A word from our sponsors. Then it is back to the tennis.";
     fillBand(note.rect(), 0);
     dim.setActive(false);
     return dim;

@@ -63,15 +63,15 @@ Arrangement card(float height) {
 
 // Everything in one line.
 Arrangement strip(float height) {
-    const float wordsWidth = std::min((0.94f - height) / 2, height * 3);
-    const float left = (1 - height - 2 * wordsWidth) * 0.25f;
+    const float wordsWidth = std::min((0.88f - height) / 2, height * 3);
+    const float left = (1 - height - 2 * wordsWidth) * 0.2f;
     return {{left, 0, height, height},
             centredOn({left + height + wordsWidth * 0.5f, height / 2}, wordsWidth, kNameHeight),
             centredOn({left + height + wordsWidth * 1.5f, height * 0.42f}, wordsWidth, kSloganHeight)};
 }
 
 Rect badgeRect(float height) {
-    const float width = height < 1 / kStripsFromRatio ? height * 0.46f : 0.072f - height * 0.02f;
+    const float width = height < 1 / kCardsFromRatio ? 0.066f : 0.1f;
     const float margin = width * 0.22f;
     return {1 - width - margin, height - width * kBadgeHeight - margin, width, width * kBadgeHeight};
 }
