@@ -1,4 +1,6 @@
 #include "core/store.h"
+#include "engine/base/clock.h"
+#include "match/flow/game_rule.h"
 #include "match/physics/tennis_hit_force.h"
 #include "match/players/ai_player_difficulty.h"
 #include "screens/store_test.h"
@@ -83,6 +85,33 @@ TEST_F(ShoppingJourney, TooFewCoinsLeadToTheCoinScreenAndAllTheWayBack) {
     EXPECT_TRUE(showsText("500,000"));
     tap("btBack");
     waitForButton("btGround1");
+}
+
+TEST_F(ShoppingJourney, APlayerWhoCannotPayToSaveAMatchCanBuyCoinsOverIt) {
+    options.adFree = false;
+    launchMenus(GameData::savePlayingGameNumberGame);  // so that no interstitial is due
+    for (const char* button : {"btWorldTour", "btNext", "btPlay", "btReady"}) {
+        tap(button);
+        runFor(0.5);
+    }
+    tap("btPause");
+    GameData::savePlayerSumCoin(0);
+    for (int visit = 0; visit < 2; ++visit) {
+        open("btSaveAndQuit", "$1.99 USD");
+        EXPECT_THAT(showingAds(), testing::IsEmpty());
+        driver->press(Button::Back);
+        runFor(1);
+        EXPECT_TRUE(canTap("btContinue") && !showsText("USD"));
+        EXPECT_EQ(clocks::timeScale(), 0);
+    }
+
+    open("btSaveAndQuit", "$1.99 USD");
+    tap("btBuys0");
+    tap("btHostConfirm");
+    open("btBack", "CONTINUE");
+    tap("btSaveAndQuit");
+    waitForScene("main_start_UI");
+    EXPECT_EQ(GameData::readPlayerSumCoin(), 200'000 - GameRule::saveCostCoin);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "core/store.h"
 #include "engine/animation/clip_player.h"
+#include "screens/menus/ui_buy_coin.h"
+#include "screens/menus/ui_ensure_window.h"
 #include "screens/store/model_man.h"
 #include "ui_toolkit/gui_texture.h"
 
@@ -149,6 +151,17 @@ TEST_F(StoreTest, WithoutAHostNothingIsSoldForMoney) {
     runFor(1.5);
     EXPECT_FALSE(canTap("btMovie"));
     EXPECT_EQ(GameData::readPlayerSumCoin(), 350'000);
+}
+
+TEST_F(StoreTest, TheCoinScreensConfirmationHandsInputBackWhenItCloses) {
+    openStore();
+    open("btButCoin", "USD");
+    EXPECT_FALSE(canTap("btYes"));
+    UI_buyCoin::instance->SetButtonEnable(0);
+    UI_buyCoin::instance->uiEnsureWindow->Show(UI_EnsureWindow::HowMuch::buy1500);
+    waitForText("1500 bucks?");
+    driver->press(Button::Back);
+    EXPECT_TRUE(canTap("btBuys0") && !canTap("btYes"));
 }
 
 }  // namespace

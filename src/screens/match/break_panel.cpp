@@ -84,7 +84,9 @@ void BreakPanel::switchVoice() {
 void BreakPanel::SaveAndQuitWorldTour() {
     if (GameData::readPlayerSumCoin() < GameRule::saveCostCoin) {
         SetButtonEnable(false);
-        if (UI_SetBuyCoin_Creator::instance) UI_SetBuyCoin_Creator::instance->Show();
+        if (!UI_SetBuyCoin_Creator::instance) return;
+        object().setActive(false);  // or its advert would lie over the coin packs; they open it again as they close
+        UI_SetBuyCoin_Creator::instance->Show();
         return;
     }
     const settings::Transaction costAndSave;

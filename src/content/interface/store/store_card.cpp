@@ -84,9 +84,9 @@ void addShowcase(Object& parent, const Box& box, StoreItem& card, CardLook& look
     for (int star = 0; star < kGrades; ++star) {
         look.stars[star] = addIcon(parent, "star", stars.column(star, kGrades));
     }
-    const Box tag = box.place(Align::UpperLeft, {58, 17}, {5, -5});
+    const Box tag = box.place(Align::UpperLeft, {48, 14}, {3, -3});
     look.owned = addPanel(parent, "owned", tag, theme::flat(theme::kMint).slanted(4)).object();
-    addLabel(*look.owned, "caption", tag, {.text = "OWNED", .size = 10, .font = theme::kHeavy, .color = theme::kInk});
+    addLabel(*look.owned, "caption", tag, {.text = "OWNED", .size = 9, .font = theme::kHeavy, .color = theme::kInk});
 }
 
 void addOffer(Object& parent, const Box& box, StoreItem& card, CardLook& look) {
