@@ -4,7 +4,9 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/base/clock.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/renderers.h"
+#include "match/flow/game_control.h"
 #include "match/players/side.h"
 #include "match/players/stroke_table.h"
 #include "support/engine_test.h"
@@ -88,6 +90,28 @@ TEST_P(AthleteClips, PutTheRacketOnItsOffsetAtContact) {
     }
     poseAtFraction("hitTennis", kServeContactFraction);
     EXPECT_LT(glm::distance(racketHead(), Vec3(0, kServeContactHeight, 0)), 0.05f);
+}
+
+TEST_P(AthleteClips, GoDownToALowBallWithTheFeetPlanted) {
+    auto& ball = createObject("Ball").add<RigidBody>();
+    GameControl::Tennis = ball;
+    root->setEulerAngles({0, tuning.resetAngle, 0});
+    runFor(0.5);
+    for (const Stroke& stroke : kStrokes) {
+        const Vec3 offset = tuning.situate.*stroke.offset;
+        if (offset.y > 2) continue;
+        const Vec3 low = offset + Vec3(0.1, -0.6, 0);
+        ball.velocity = Vec3(0, kGravity * 0.2f, 0) - root->forward() * 10.f;
+        ball.setPosition(low + root->forward() * 4.f);  // there after the 0.4 s of a READY
+        clips->play(stroke.readyClip);
+        tick(23);
+        clips->play(stroke.hitClip);
+        ClipState& hit = clips->state(stroke.hitClip);
+        hit.time = hit.length() * stroke.contactFraction - clocks::gameDelta();
+        tick();
+        EXPECT_LT(glm::distance(racketHead(), low), 0.08f) << stroke.hitClip;
+        EXPECT_NEAR(at(Bone::RightToe).y, rig.joints[Bone::RightToe].y, 0.01f) << stroke.hitClip;
+    }
 }
 
 TEST_P(AthleteClips, HoldTheBallWhereTheRealOneTakesOver) {

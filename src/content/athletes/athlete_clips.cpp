@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "content/athletes/ball_seeker.h"
 #include "content/athletes/gaits.h"
 #include "content/athletes/poise.h"
 #include "content/athletes/serve.h"
@@ -13,7 +14,6 @@
 #include "content/figures/athlete.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/clock.h"
-#include "match/players/side.h"
 
 namespace tennis {
 namespace {
@@ -22,6 +22,10 @@ using Clips = std::vector<std::shared_ptr<const Clip>>;
 
 std::string idleClip(Sex sex) {
     return sex == Sex::Male ? "WaitMan" : "idle";
+}
+
+std::vector<FittedStroke> strokesOf(CourtSide side) {
+    return fitStrokes(side == CourtSide::Player ? kPlayerTuning : kOpponentTuning);
 }
 
 void solveInto(Clips& clips, Sex sex, const std::vector<Motion>& motions) {
@@ -47,8 +51,7 @@ const Clips& clipsOfBothSides(Sex sex) {
 const Clips& strokeClips(Sex sex, CourtSide side) {
     static std::map<std::pair<Sex, CourtSide>, Clips> solved;
     Clips& clips = solved[{sex, side}];
-    if (clips.empty())
-        solveInto(clips, sex, strokeMotions(side == CourtSide::Player ? kPlayerTuning : kOpponentTuning));
+    if (clips.empty()) solveInto(clips, sex, strokeMotions(strokesOf(side)));
     return clips;
 }
 
@@ -104,7 +107,8 @@ ClipPlayer& addMatchClips(Object& root, Sex sex, CourtSide side) {
     player.playOnEnable = idleClip(sex);
     root.add<SmilesWhenCelebrating>(player);
     root.add<StrideKeeper>(player);
-    Poise::insertAbovePelvis(*Handle<Skeleton>(root.getInTree<Skeleton>()));
+    root.add<BallSeeker>(player, rigOf(sex), strokesOf(side));
+    Poise::insertAbovePelvis(root.require<Skeleton>());
     return player;
 }
 

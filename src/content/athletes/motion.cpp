@@ -60,9 +60,8 @@ private:
     Vec3 velocity_;
 };
 
-// A man has neither ponytail nor skirt, which are the last of the bones.
 std::vector<TransformTrack> emptyTracks(Sex sex) {
-    std::vector<TransformTrack> tracks(sex == Sex::Female ? kBoneCount : indexOf(PonytailRoot));
+    std::vector<TransformTrack> tracks(animatedBoneCount(sex));
     for (std::size_t index = 0; index < tracks.size(); ++index) {
         tracks[index].target = boneName(static_cast<Bone>(index));
     }

@@ -22,6 +22,11 @@ struct Motion {
 
 std::function<Attitude(float)> keyed(std::vector<AttitudeKey> keys);
 
+// A man has neither ponytail nor skirt, which are the last of the bones.
+constexpr std::size_t animatedBoneCount(Sex sex) {
+    return sex == Sex::Female ? kBoneCount : indexOf(Bone::PonytailRoot);
+}
+
 Clip solveMotion(const Rig& rig, const Motion& motion);
 
 }  // namespace tennis

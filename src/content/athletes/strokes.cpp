@@ -2,14 +2,9 @@
 
 #include "content/athletes/stances.h"
 #include "content/athletes/swings.h"
-#include "match/players/side.h"
-#include "match/players/stroke_table.h"
 
 namespace tennis {
 namespace {
-
-// The movers time themselves by the lengths of these clips, so a change here changes how the game plays.
-constexpr float kReadyLength = 0.4f;
 
 struct StrokeStyle {
     RunMode mode;
@@ -32,34 +27,40 @@ constexpr std::array<StrokeStyle, kStrokes.size()> kStyles{{
     {RunMode::RIGHT_HAND_BACKSPIN, swings::forehandSlice, 0.6f},
 }};
 
-// From the stance and back to it, in seconds from contact.
-std::vector<AttitudeKey> wholeStroke(const Swing& swing, Vec3 ball, float afterContact) {
-    std::vector<AttitudeKey> keys = swingThrough(swing, ball, 0);
-    keys.insert(keys.begin(), {-kReadyLength, kReadyStance});
-    keys.push_back({afterContact, kReadyStance});
-    return keys;
+FittedStroke fit(const StrokeStyle& style, const SideTuning& side) {
+    FittedStroke stroke{.clips = strokeOf(style.mode), .hitLength = style.hitLength};
+    stroke.ball = fromEuler({0, -side.resetAngle, 0}) * (side.situate.*stroke.clips.offset);
+
+    std::vector<AttitudeKey> keys = swingThrough(style.swing(), stroke.ball, 0);
+    keys.insert(keys.begin(), {-FittedStroke::kReadyLength, kReadyStance});
+    keys.push_back({stroke.hitLength - stroke.contactInHit(), kReadyStance});
+    stroke.swingAt = keyed(std::move(keys));
+    return stroke;
+}
+
+Motion cut(const FittedStroke& stroke, std::string_view name, float length, float contact) {
+    return {.name = std::string(name),
+            .length = length,
+            .attitudeAt = [swingAt = stroke.swingAt, contact](float time) { return swingAt(time - contact); },
+            .exactAt = contact,
+            .endsInStance = contact < length};
 }
 
 }  // namespace
 
-// A mover starts the READY so that it would end at contact, and fades into the HIT moments before. Both are therefore
-// cut from one swing: they agree wherever they overlap, and the racket meets the ball however far the fade has come.
-std::vector<Motion> strokeMotions(const SideTuning& side) {
-    std::vector<Motion> motions;
+std::vector<FittedStroke> fitStrokes(const SideTuning& side) {
+    std::vector<FittedStroke> strokes;
     for (const StrokeStyle& style : kStyles) {
-        const Stroke& stroke = strokeOf(style.mode);
-        const Vec3 ball = fromEuler({0, -side.resetAngle, 0}) * (side.situate.*stroke.offset);
-        const float contact = style.hitLength * stroke.contactFraction;
-        const auto swing = keyed(wholeStroke(style.swing(), ball, style.hitLength - contact));
-        motions.push_back({.name = std::string(stroke.readyClip),
-                           .length = kReadyLength,
-                           .attitudeAt = [swing](float time) { return swing(time - kReadyLength); },
-                           .exactAt = kReadyLength});
-        motions.push_back({.name = std::string(stroke.hitClip),
-                           .length = style.hitLength,
-                           .attitudeAt = [swing, contact](float time) { return swing(time - contact); },
-                           .exactAt = contact,
-                           .endsInStance = true});
+        strokes.push_back(fit(style, side));
+    }
+    return strokes;
+}
+
+std::vector<Motion> strokeMotions(const std::vector<FittedStroke>& strokes) {
+    std::vector<Motion> motions;
+    for (const FittedStroke& stroke : strokes) {
+        motions.push_back(cut(stroke, stroke.clips.readyClip, FittedStroke::kReadyLength, FittedStroke::kReadyLength));
+        motions.push_back(cut(stroke, stroke.clips.hitClip, stroke.hitLength, stroke.contactInHit()));
     }
     return motions;
 }
