@@ -141,8 +141,8 @@ Motion walkingMotion() {
         const auto [swing, sink] = beat;
         return Attitude{.body{{{0, 1.122f + 0.016f * sink, 0}, 2, -6 * swing, 5 * swing, 1.5f * swing, {1, 0}}},
                         .arms{{{0.32, -0.68, 0.1f - 0.1f * swing},
-                               {-0.25, -0.5f - 0.12f * swing, 0.8},
-                               {-0.7, -0.6, -0.6},
+                               {-0.06, -0.8f - 0.1f * swing, 0.6},
+                               {-0.6, -0.45, -0.66},
                                {0.3, 0, -1}},
                               {{-0.29, -0.61f + 0.025f * swing, 0.06f + 0.17f * swing}, {-0.3, 0, -1}}}};
     });

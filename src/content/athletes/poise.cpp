@@ -12,7 +12,7 @@ namespace tennis {
 namespace {
 
 constexpr float kTurnRate = 20;            // per second
-constexpr float kFallRate = 14;            // m/s²; brisker than the ball's, which keeps a tall figure from floating
+constexpr float kFallAcceleration = 14;    // m/s²; brisker than the ball's, which keeps a tall figure from floating
 constexpr float kPlacedAnewBeyond = 0.6f;  // metres in one tick, which nobody runs
 
 }  // namespace
@@ -51,7 +51,7 @@ void Poise::followTurn(Quat facing) {
 // Goes up with the character, and comes down in free fall.
 void Poise::followHeight(float height) {
     if (height > 0 && height < lastPosition_.y) {
-        fallSpeed_ += kFallRate * clocks::gameDelta();
+        fallSpeed_ += kFallAcceleration * clocks::gameDelta();
         height_ = std::max(height_ - fallSpeed_ * clocks::gameDelta(), 0.f);
     } else {
         fallSpeed_ = 0;
