@@ -76,7 +76,10 @@ TexturePtr paint(const Surface& surface, Vec2 size, float radius, int margin) {
             image.setPixel(x, y, shade(surface, outline, (Vec2(x, y) - centre) * Vec2(1, -1), unit));
         }
     }
-    return cache.emplace_back(Painted{surface, size, Texture::fromImage("plate", std::move(image))}).texture;
+    const TexturePtr texture = Texture::fromImage("plate", std::move(image));
+    texture->mipmapped = false;
+    cache.push_back({surface, size, texture});
+    return texture;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ constexpr Surface kBand{.top = rgb(0x0a1a44), .bottom = rgb(0x15316f), .radius =
 constexpr Surface kBandShadow{.top = rgb(0x020718, 0.5f), .bottom = rgb(0x020718, 0), .radius = 0};
 
 GUITexture& addStadium(Object& parent) {
-    return addPicture(parent, "stadium", Box::screen().cover(16.0f / 9), loadTexture("Texture/MenuBackdrop"));
+    return addPicture(parent, "stadium", Box::screen().cover(16.0f / 9), largePicture("Texture/MenuBackdrop"));
 }
 
 Object& addHeaderBand(Object& parent) {

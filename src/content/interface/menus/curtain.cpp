@@ -48,7 +48,7 @@ std::vector<Part> addParts(Object& root) {
     setDepth(root, theme::kCurtainDepth);
     std::vector<Part> parts;
     // It goes last, so the next screen comes up behind it and is never seen through the lettering.
-    parts.push_back({.object = addPicture(root, "night", Box::screen(), menuPicture("curtain")).object(),
+    parts.push_back({.object = addPicture(root, "night", Box::screen(), largePicture("UI/Menus/curtain")).object(),
                      .fadesFrom = 0.16f,
                      .fadesUntil = kFadeSeconds});
     for (const Streak& streak : kStreaks) {
@@ -57,7 +57,7 @@ std::vector<Part> addParts(Object& root) {
             {addPicture(root, "streak", box, menuPicture("streak"), streak.color).object(), {streak.length, 0}});
     }
     const Box hero = Box::around({618, 232}, kHeroShape * 420.0f);
-    parts.push_back({addPicture(root, "hero", hero, loadTexture("Texture/Hero/Man")).object(), {60, 0}});
+    parts.push_back({addPicture(root, "hero", hero, largePicture("Texture/Hero/Man")).object(), {60, 0}});
     const Box logo = Box::around({235, 300}, Vec2(kLogoAspect, 1) * 168.0f);
     parts.push_back({addPicture(root, "logo", logo, menuPicture("logo")).object(), {-40, 0}});
 

@@ -55,9 +55,9 @@ void addHeroine(Object& menu) {
     // Drawn with the backdrop, so that the balls fly in front of her.
     Object& group = addGroup(menu, "poster");
     group.layer = theme::kBackdropLayer;
-    addPicture(group, "shade", Box::stretched(0, 0, 420, 480), menuPicture("shade")).m_RenderByCamera = true;
+    addPicture(group, "shade", Box::stretched(0, 0, 420, 480), largePicture("UI/Menus/shade")).m_RenderByCamera = true;
     setDepth(group, 1);
-    addPicture(group, "heroine", box, loadTexture("Texture/Hero/Girl")).m_RenderByCamera = true;
+    addPicture(group, "heroine", box, largePicture("Texture/Hero/Girl")).m_RenderByCamera = true;
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ void addSpinningBalls(Object& menu, Camera& camera);
 // Pieces that several of these screens share.
 inline constexpr Vec2 kHeroShape{7.0f / 9, 1};
 TexturePtr menuPicture(std::string_view name);
+// For a picture that fills much of the screen and is hardly shrunk: it is drawn faster without mip levels.
+TexturePtr largePicture(std::string_view path);
 TexturePtr courtPicture(int tournament);
 MyButton& addNextButton(Object& parent);
 void addHint(Object& parent, std::string text);  // beside that button

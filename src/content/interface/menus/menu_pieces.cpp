@@ -9,6 +9,12 @@ TexturePtr menuPicture(std::string_view name) {
     return loadTexture(fmt::format("UI/Menus/{}", name));
 }
 
+TexturePtr largePicture(std::string_view path) {
+    TexturePtr picture = loadTexture(path);
+    if (picture) picture->mipmapped = false;
+    return picture;
+}
+
 TexturePtr courtPicture(int tournament) {
     return loadTexture(fmt::format("Texture/CourtPicture/{}_{}", GameRule::WorldTourGroud[tournament],
                                    std::max(0, GameRule::WorldTourGroundColor[tournament])));

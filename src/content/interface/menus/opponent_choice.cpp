@@ -5,15 +5,15 @@
 namespace tennis {
 namespace {
 
-constexpr Rect kRingView{0.61f, 0.17f, 0.3f, 0.68f};
-constexpr Rect kOwnView{0.07f, kRingView.y, kRingView.width, kRingView.height};
+constexpr Rect kRingView{0.635f, 0.17f, 0.28f, 0.68f};
+constexpr Rect kOwnView{1 - kRingView.x - kRingView.width, kRingView.y, kRingView.width, kRingView.height};
 
 Box onScreen(const Rect& view) {
     return Box::screen().part(view.x, view.y, view.width, view.height);
 }
 
 Box cardIn(const Box& view) {
-    return view.inset(12, 16).fit(kPortraitCardAspect);
+    return view.inset(8, 16).fit(kPortraitCardAspect);
 }
 
 void buildCard(Object& root) {
@@ -49,7 +49,7 @@ void buildOpponentChoice(Object& root) {
     ring.youTexture = addOwnCard(root);
 
     const Box view = onScreen(kRingView);
-    addPicture(root, "versus", onScreen({0.46f, kRingView.y, 0, kRingView.height}).centred({110, 220}),
+    addPicture(root, "versus", onScreen({0.5f, kRingView.y, 0, kRingView.height}).centred({100, 200}),
                menuPicture("versus"));
     screen.btChooseLeft = addArrowButton(root, "btChooseLeft", view.left(0, -20), "left");
     screen.btChooseRight = addArrowButton(root, "btChooseRight", view.right(0, -20), "right");
