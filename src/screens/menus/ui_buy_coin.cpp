@@ -1,11 +1,7 @@
 #include "screens/menus/ui_buy_coin.h"
 
-#include <utility>
-
-#include "core/game_data.h"
 #include "match/flow/game_rule.h"
 #include "match/flow/match_panels.h"
-#include "platform/android/android_kelvo_interact.h"
 #include "screens/menus/menu_input.h"
 #include "screens/menus/ui_ensure_window.h"
 #include "screens/menus/ui_select_ground.h"
@@ -49,10 +45,6 @@ void UI_buyCoin::SetButtonEnable(int enable) {
     setVideoEnabled(inputEnable);
 }
 
-void UI_buyCoin::addCoins() {
-    SumCoin->m_Text = GameRule::GetCoinString(GameData::readPlayerSumCoin());
-}
-
 void UI_buyCoin::onStart() {
     for (int pack = 0; pack < BillingManager::GOODS_COUNT; ++pack) {
         moneys[pack]->m_Text = fmt::format("${} USD", BillingManager::GOODS_PRICE[pack]);
@@ -62,18 +54,8 @@ void UI_buyCoin::onStart() {
 }
 
 void UI_buyCoin::onUpdate() {
-    updateVideo();
+    updateBalance();
     if (inputEnable) readButtons();
-    if (std::exchange(coinChange, false)) {
-        addCoins();
-        if (AndroidKelvoInteract::getAdFree()) AndroidKelvoInteract::hideFeatureView();
-    }
-}
-
-bool UI_buyCoin::onMessage(std::string_view message, std::string_view /*text*/) {
-    if (message != "addCoins") return false;
-    addCoins();
-    return true;
 }
 
 void UI_buyCoin::readButtons() {

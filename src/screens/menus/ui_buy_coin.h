@@ -3,12 +3,10 @@
 #include <array>
 
 #include "platform/android/billing_manager.h"
-#include "screens/menus/video_offer.h"
-#include "ui_toolkit/mono_instance.h"
+#include "screens/menus/balance_screen.h"
 
 namespace tennis {
 
-class GUIText;
 class UI_EnsureWindow;
 class UI_Select_Player_Creator;
 class UI_SelectGround;
@@ -26,7 +24,7 @@ struct CoinScreenReturns {
 };
 
 // Offers the coin packs. The host carries out the purchase and reports back through BillingManager.
-class UI_buyCoin : public MonoInstance<UI_buyCoin>, public VideoOffer, public CoinScreenReturns {
+class UI_buyCoin : public BalanceScreen<UI_buyCoin>, public CoinScreenReturns {
 public:
     enum class WhichCall {
         UI_STORE,
@@ -40,8 +38,6 @@ public:
     template <class T>
     using PerPack = std::array<Handle<T>, BillingManager::GOODS_COUNT>;
 
-    static inline bool coinChange = false;
-
     PerPack<MyButton> btBuys;
     PerPack<GUIText> moneys;
     PerPack<GUIText> coins;
@@ -54,19 +50,16 @@ public:
     void Show(WhichCall currentCall, const CoinScreenReturns& returns);
     void Hide();
     void SetButtonEnable(int enable);
-    void addCoins();
 
     void onStart() override;
     void onUpdate() override;
-    bool onMessage(std::string_view message, std::string_view text) override;
 
 private:
+    GUIText& balanceLabel() const override { return *SumCoin; }
     void readButtons();
     void reopenMenuScreen();
     void reopenTournaments();
     void returnToMatch();
-
-    Connection grants_ = BillingManager::coinsGranted().connect([] { coinChange = true; });
 };
 
 }  // namespace tennis

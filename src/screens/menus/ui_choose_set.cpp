@@ -1,10 +1,7 @@
 #include "screens/menus/ui_choose_set.h"
 
-#include <utility>
-
 #include "core/game_data.h"
 #include "match/flow/game_rule.h"
-#include "platform/android/android_kelvo_interact.h"
 #include "screens/menus/menu_input.h"
 #include "screens/menus/screen_creator.h"
 #include "screens/menus/ui_buy_coin_creator.h"
@@ -15,7 +12,6 @@
 #include "screens/menus/ui_tour_info.h"
 #include "screens/menus/ui_world_tour.h"
 #include "screens/store/ui_store_creator.h"
-#include "ui_toolkit/gui_text.h"
 
 namespace tennis {
 namespace {
@@ -65,23 +61,9 @@ void UI_ChooseSet::SetButtonEnable(int enable) {
     if (inputEnable) addCoins();
 }
 
-void UI_ChooseSet::addCoins() {
-    coin->m_Text = GameRule::GetCoinString(GameData::readPlayerSumCoin());
-}
-
-bool UI_ChooseSet::onMessage(std::string_view message, std::string_view /*text*/) {
-    if (message != "addCoins") return false;
-    addCoins();
-    return true;
-}
-
 void UI_ChooseSet::onUpdate() {
-    updateVideo();
+    updateBalance();
     if (inputEnable) readButtons();
-    if (std::exchange(coinChange, false)) {
-        addCoins();
-        if (AndroidKelvoInteract::getAdFree()) AndroidKelvoInteract::hideFeatureView();
-    }
 }
 
 void UI_ChooseSet::readButtons() {

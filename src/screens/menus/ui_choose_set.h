@@ -1,12 +1,9 @@
 #pragma once
 
-#include "platform/android/billing_manager.h"
-#include "screens/menus/video_offer.h"
-#include "ui_toolkit/mono_instance.h"
+#include "screens/menus/balance_screen.h"
 
 namespace tennis {
 
-class GUIText;
 class UI_BuyCoin_Creator;
 class UI_ChooseSetList;
 class UI_Ranking;
@@ -14,10 +11,8 @@ class UI_Store_Creator;
 class UI_WorldTour;
 
 // The list of the world tour's tournaments.
-class UI_ChooseSet : public MonoInstance<UI_ChooseSet>, public VideoOffer {
+class UI_ChooseSet : public BalanceScreen<UI_ChooseSet> {
 public:
-    static inline bool coinChange = false;
-
     Handle<UI_WorldTour> uiWorldTour;
     Handle<UI_Ranking> uiRanking;
     Handle<UI_ChooseSetList> chooseSetList;
@@ -31,17 +26,14 @@ public:
               Handle<UI_BuyCoin_Creator> buyCoin);
     void Hide();
     void SetButtonEnable(int enable);
-    void addCoins();
 
     void onUpdate() override;
-    bool onMessage(std::string_view message, std::string_view text) override;
 
 private:
+    GUIText& balanceLabel() const override { return *coin; }
     void readButtons();
     void goBack();
     void enterTournament();
-
-    Connection grants_ = BillingManager::coinsGranted().connect([] { coinChange = true; });
 };
 
 }  // namespace tennis

@@ -15,7 +15,6 @@
 #include "match/flow/game_rule.h"
 #include "match/players/ai_player_info.h"
 #include "platform/android/android_kelvo_interact.h"
-#include "platform/android/billing_manager.h"
 #include "screens/menus/draw_rules.h"
 #include "screens/menus/menu_input.h"
 #include "screens/menus/ui_buy_coin_creator.h"
@@ -53,10 +52,6 @@ int saveState() {
 }
 
 }  // namespace
-
-void UI_TourInfo::onCreate() {
-    coinsGranted_ = BillingManager::coinsGranted().connect([] { coinChange = true; });
-}
 
 void UI_TourInfo::Show() {
     object().setTreeActive(true);
@@ -135,16 +130,8 @@ void UI_TourInfo::AddScoresAndCoins() {
     GameRule::playerAfterMatchRanking = GameData::scoresRanking[GameData::readChooseWhichPlayer()];
 }
 
-void UI_TourInfo::addCoins() {
-    coin->m_Text = GameRule::GetCoinString(GameData::readPlayerSumCoin());
-}
-
 void UI_TourInfo::onUpdate() {
-    updateVideo();
-    if (std::exchange(coinChange, false)) {
-        addCoins();
-        if (AndroidKelvoInteract::getAdFree()) AndroidKelvoInteract::hideFeatureView();
-    }
+    updateBalance();
 
     if (btBuyCoin->takeClick()) {
         openCoinScreen();
@@ -205,12 +192,6 @@ void UI_TourInfo::payAndEnter() {
 void UI_TourInfo::onApplicationPause(bool /*paused*/) {
     if (draw_rules::isPastFirstRound()) SaveCurrentMatchInfo();
     GameData::Save();
-}
-
-bool UI_TourInfo::onMessage(std::string_view message, std::string_view /*text*/) {
-    if (message != "addCoins") return false;
-    addCoins();
-    return true;
 }
 
 }  // namespace tennis

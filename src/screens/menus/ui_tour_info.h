@@ -3,15 +3,13 @@
 #include <array>
 
 #include "engine/base/math.h"
-#include "engine/base/signal.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "match/flow/tour_draw.h"
-#include "screens/menus/video_offer.h"
+#include "screens/menus/balance_screen.h"
 
 namespace tennis {
 
-class GUIText;
 class GUITexture;
 class MyButton;
 class UI_BuyCoin_Creator;
@@ -21,13 +19,12 @@ class UI_ProcessShow;
 class UI_WorldTour;
 
 // The screen before every tour match: the opponent, the stage or the entry fee, the prize and the bracket.
-class UI_TourInfo : public Component, public VideoOffer {
+class UI_TourInfo : public BalanceScreen<UI_TourInfo, Component> {
 public:
     static inline auto& playerVsAI = TourDraw::playerVsAI;
     static inline bool hasSaveCapicity = false;
     static inline Rect capacityNormalSize;  // an ability bar of value 100, in pixels
     static inline bool inputKeyEnable = true;
-    static inline bool coinChange = false;
 
     Handle<GUIText> tournamentName, AIname, rank, coin, difficulty, prize, costCoin;
     Handle<GUITexture> textureCapBackhand, textureCapForehand, textureCapSpeed, textureCapServeice;
@@ -48,14 +45,12 @@ public:
     void GetAIToMatch();
     void SaveCurrentMatchInfo();
     void AddScoresAndCoins();
-    void addCoins();
 
-    void onCreate() override;
     void onUpdate() override;
     void onApplicationPause(bool paused) override;
-    bool onMessage(std::string_view message, std::string_view text) override;
 
 private:
+    GUIText& balanceLabel() const override { return *coin; }
     void showTournament();
     void showStage();
     void showOpponent();
@@ -63,8 +58,6 @@ private:
     void openCoinScreen();
     void play();
     void payAndEnter();
-
-    Connection coinsGranted_;
 };
 
 }  // namespace tennis

@@ -2,10 +2,8 @@
 
 #include <utility>
 
-#include "core/game_data.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
-#include "match/flow/game_rule.h"
 #include "platform/android/android_kelvo_interact.h"
 #include "screens/menus/menu_input.h"
 #include "screens/store/camera_model.h"
@@ -13,7 +11,6 @@
 #include "screens/store/store_item_list.h"
 #include "screens/store/ui_store_creator.h"
 #include "ui_toolkit/gui_layer.h"
-#include "ui_toolkit/gui_text.h"
 #include "ui_toolkit/gui_texture.h"
 #include "ui_toolkit/my_button.h"
 
@@ -75,10 +72,6 @@ void UI_Store::changeButtonColor(WhichButton chosen) {
     }
 }
 
-void UI_Store::addCoins() {
-    guiTextSumCoin->m_Text = GameRule::GetCoinString(GameData::readPlayerSumCoin());
-}
-
 void UI_Store::CreatePlayerGUI() {
     if (std::exchange(hasCreatePlayerGUI, true)) return;
     rtAsset = loadTexture(kRenderTexture);
@@ -108,18 +101,8 @@ void UI_Store::onDisable() {
 }
 
 void UI_Store::onUpdate() {
-    updateVideo();
+    updateBalance();
     if (inputEnable) readButtons();
-    if (std::exchange(coinChange, false)) {
-        addCoins();
-        if (AndroidKelvoInteract::getAdFree()) AndroidKelvoInteract::hideFeatureView();
-    }
-}
-
-bool UI_Store::onMessage(std::string_view message, std::string_view /*text*/) {
-    if (message != "addCoins") return false;
-    addCoins();
-    return true;
 }
 
 void UI_Store::close() {

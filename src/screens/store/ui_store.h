@@ -2,21 +2,18 @@
 
 #include <array>
 
-#include "platform/android/billing_manager.h"
-#include "screens/menus/video_offer.h"
-#include "ui_toolkit/mono_instance.h"
+#include "screens/menus/balance_screen.h"
 
 namespace tennis {
 
 class Camera;
 class Camera_model;
 class ForBuyGoodWindow;
-class GUIText;
 class StoreItemList;
 class UI_BuyCoin_Creator;
 
 // The store's frame: its tabs, the balance and the picture of the model.
-class UI_Store : public MonoInstance<UI_Store>, public VideoOffer {
+class UI_Store : public BalanceScreen<UI_Store> {
 public:
     enum class WhichButton { clothes, racket, cap, scarf };
     using TabLooks = std::array<TexturePtr, 2>;  // selected, not selected
@@ -24,8 +21,6 @@ public:
     static constexpr std::string_view kCameraName = "Camera_Model";
     static constexpr std::string_view kPictureTemplate = "UI/player_gui";
     static constexpr std::string_view kRenderTexture = "player_rt";
-
-    static inline bool coinChange = false;
 
     Handle<Camera_model> cameraModel;
     Handle<StoreItemList> storeItemList;
@@ -57,19 +52,16 @@ public:
     void HideNotReturn();
     void SetButtonEnable(bool enable);
     void changeButtonColor(WhichButton chosen);
-    void addCoins();
     void CreatePlayerGUI();
 
     void onEnable() override;
     void onDisable() override;
     void onUpdate() override;
-    bool onMessage(std::string_view message, std::string_view text) override;
 
 private:
+    GUIText& balanceLabel() const override { return *guiTextSumCoin; }
     void close();
     void readButtons();
-
-    Connection grants_ = BillingManager::coinsGranted().connect([] { coinChange = true; });
 };
 
 }  // namespace tennis
