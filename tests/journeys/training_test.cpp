@@ -93,6 +93,14 @@ TEST_F(Training, SurvivesAHeldTapAFaultAndFlicksTheWrongWay) {
     EXPECT_EQ(GameInning::PlayerWinSmallInningNum, 4);
 }
 
+TEST_F(Training, TheScriptedPlayerFollowsEveryLesson) {
+    launchUntrained();
+    startQuickMatch();
+    driver->setBot(ScriptedPlayer::kNovice);
+    waitForText(kLastLesson, 60);
+    waitForButton("btPause");
+}
+
 TEST_F(Training, ClosingTheGameInTheLessonsKeepsThePaidTournament) {
     inNewProcess([this] {
         launchUntrained();

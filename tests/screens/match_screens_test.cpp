@@ -4,6 +4,7 @@
 #include "match/flow/game_rule.h"
 #include "match/flow/match_phase.h"
 #include "match/flow/tour_draw.h"
+#include "match/physics/ball_state.h"
 #include "screens/match/game_over_ui.h"
 #include "screens/match/playing_ui.h"
 #include "screens/match/the_same_part.h"
@@ -11,6 +12,7 @@
 #include "screens/menus/draw_rules.h"
 #include "support/career_test.h"
 #include "ui_toolkit/gui_text.h"
+#include "ui_toolkit/gui_texture.h"
 
 namespace tennis {
 namespace {
@@ -84,6 +86,30 @@ TEST_F(MatchScreens, TheUmpireCallsEachScore) {
         EXPECT_THAT(sounds, ElementsAreArray(call.voices)) << call.text;
         EXPECT_FALSE(showsText(call.text));
     }
+}
+
+TEST_F(MatchScreens, TheSpeedAndTheBannerTakeTurnsAndABadgeGoesByItself) {
+    launchCareer();
+    startQuickMatch();
+    skipWalkOn();
+    Playing_UI& display = *Playing_UI::uiPlayingInstance;
+    BallState::currentTennisSpeed = 123.44f;
+    display.ShowTennisSpeed();
+    for (const auto occasion : {MatchDisplay::HitOccasion::LATE, MatchDisplay::HitOccasion::GOOD}) {
+        MatchDisplay::hit_occasion = occasion;
+        display.ShowHitOccasion();
+    }
+    runFor(0.5);
+    EXPECT_TRUE(display.good->enabled() && !display.late->enabled());
+    EXPECT_EQ(display.good->m_Color, GUITexture::kNeutralTint);
+    runFor(5);
+    EXPECT_FALSE(display.good->enabled());
+    EXPECT_THAT(texts(), Contains("123.4km/h"));
+
+    display.ShowBreakPoint(MatchDisplay::break_point::TWO_SET_POINT);
+    runFor(5);
+    EXPECT_THAT(texts(), Contains("2 set points"));
+    EXPECT_FALSE(showsText("km/h"));
 }
 
 TEST_F(MatchScreens, TheBoardFollowsTheCallAndThePanelListsTheSetsAndFigures) {
@@ -201,11 +227,13 @@ TEST_F(MatchScreens, WithdrawingPaysTheStagePrizeAndEndsTheTournament) {
 }
 
 TEST_F(MatchScreens, SavingWithTooFewCoinsOpensTheCoinScreenAndComesBackToAPanel) {
+    options.adFree = false;
     startTourMatch();
     GameData::savePlayerSumCoin(GameRule::saveCostCoin - 1);
-    tap("btPause");
+    award(GameRule::PLAYER, 4);
     tap("btSaveAndQuit");
     waitForText("bucks");
+    EXPECT_THAT(showingAds(), ::testing::IsEmpty());
     driver->press(Button::Back);
     runFor(1);
     EXPECT_FALSE(showsText("bucks"));

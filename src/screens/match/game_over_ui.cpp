@@ -15,12 +15,6 @@
 #include "screens/match/ui_playing_creator.h"
 
 namespace tennis {
-namespace {
-
-const ImmersiveOverlayMgr::OverlayShowParams OverlayLayout{
-    .anchorMin = Vec2(0), .anchorMax = Vec2(0), .pivot = Vec2(0), .anchoredPosition = Vec3(0)};
-
-}  // namespace
 
 void GameOver_UI::Show(UI_Playing_Controller& root) {
     // These panels pay as they open, so they open only once.

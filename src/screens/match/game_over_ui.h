@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "ads/package/immersive_overlay_mgr.h"
 #include "engine/base/math.h"
 #include "match/flow/match_panels.h"
 #include "screens/match/withdraw.h"
@@ -28,6 +29,8 @@ public:
     static constexpr std::array<std::string_view, 2> SceneAdObjectNames{"3d_scene_1", "3d_scene_2"};
     static constexpr std::string_view OverlayAdId = "overlay_ui";
     static constexpr Vec4 OverlayHostAnchor{0, 0, 0, 0};
+    static constexpr ImmersiveOverlayMgr::OverlayShowParams OverlayLayout{
+        .anchorMin = Vec2(0), .anchorMax = Vec2(0), .pivot = Vec2(0), .anchoredPosition = Vec3(0)};
 
     Handle<UI_Playing_Controller> uiPlayingCtrl;
     Handle<TheSamePart> uiSamePart;

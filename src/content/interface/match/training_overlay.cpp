@@ -56,7 +56,7 @@ GUITexture& addTag(Object& root) {
 
 // Over the far half of the court, where the player is looking and no lesson takes place.
 GUIText& addInstruction(Object& root) {
-    const Box box = Box::around({400, 352}, {760, 44});
+    const Box box = Box::around({400, 357}, {760, 44});
     GUIText& words = addLabel(root, "showWords", box, {.size = 19});
     Object& plate = addPanel(words.object(), "plate", box, kInstruction).object();
     plate.add<FitsText>().label = words;

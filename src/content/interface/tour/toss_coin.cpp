@@ -1,5 +1,6 @@
 #include "content/interface/tour/toss_coin.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/base/screen.h"
@@ -12,11 +13,11 @@ namespace {
 constexpr float kRadius = 2.5f;
 constexpr std::uint32_t kSegments = 72;
 
-// The menus' main camera, and the width of its view where the coin is. At that width the whole flight stays on a 21:9
-// screen and the slide stops short of the portraits.
+// The menus' main camera.
 constexpr float kCameraZ = -20.4f;
 constexpr float kCameraHalfAngle = 15;
-constexpr float kViewWidth = 37;
+// The least that it must see at the coin for the slide to stop short of the portraits, and the flight of the header.
+constexpr Vec2 kRoom{37, 21.5f};
 constexpr float kRestHeight = 0.44f;  // viewport units
 
 // A circle of the coin's surface, in radii, and the normal there.
@@ -71,7 +72,7 @@ MeshData turnHalf() {
 }
 
 float viewHeight() {
-    return kViewWidth * screen::size().y / screen::size().x;
+    return std::max(kRoom.y, kRoom.x * screen::size().y / screen::size().x);
 }
 
 Vec3 restPosition() {
