@@ -65,6 +65,7 @@ void StoreItem::SetStateShow(ItemState state) {
     if (state == ItemState::NULL_) return;
     objectChoosed->setTreeActive(isMarked());
     showButton();
+    stateShown.emit();
 }
 
 void StoreItem::SetStateShow(Action action, bool marked) {

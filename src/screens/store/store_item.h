@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/dress.h"
+#include "engine/base/signal.h"
 #include "engine/render/texture.h"
 #include "screens/menus/carousel_card.h"
 
@@ -51,6 +52,7 @@ public:
     Handle<Object> objectChoosed, objectBuyButton, objectTextureMoney, objectTextMoeny;
     std::array<TexturePtr, 2> buysTexture, equipsTexture;  // normal, pressed
     ItemState currentItemState = ItemState::NULL_;
+    Signal<> stateShown;
 
     StoreItem();
 

@@ -10,10 +10,10 @@ namespace {
 constexpr int kGrades = 5;
 constexpr std::array<Color, kGrades> kGradeColors{rgb(0x8fb0e8), theme::kMint, rgb(0x38c8ff), rgb(0xd98cff),
                                                   theme::kGold};
-constexpr Color kUnlitStar = rgb(0x0d2150);
+constexpr Color kUnlitStar = rgb(0x0a1840);
 constexpr float kClothesAspect = 0.72f;
 
-constexpr Surface kWash{.top = rgb(0xffffff, 0), .bottom = rgb(0xffffff, 0.2f), .radius = theme::kWell.radius};
+constexpr Surface kTintedWell{.top = theme::kWell.top, .bottom = rgb(0x5a6078, 0.62f), .radius = theme::kWell.radius};
 constexpr Surface kBuyFace = theme::kYellow;
 constexpr Surface kEquipFace{
     .top = rgb(0x8af5c8), .bottom = rgb(0x2cc488), .rim = rgb(0xffffff, 0.7f), .radius = kBuyFace.radius};
@@ -37,14 +37,18 @@ void tint(GUITexture& picture, Color color) {
 // Beside a StoreItem: the trimmings that follow from its item and its state.
 class CardLook : public Component {
 public:
-    Handle<GUITexture> wash, rays;
+    Handle<GUITexture> well, rays;
     std::array<Handle<GUITexture>, kGrades> stars;
     Handle<GUIText> caption;
     Handle<Object> worn, owned, ownKit;
 
-    void onLateUpdate() override {
-        const auto& card = object().require<StoreItem>();
-        if (!rays->object().activeInScene()) return;
+    void onCreate() override {
+        auto& card = object().require<StoreItem>();
+        follower_ = card.stateShown.connect([this, &card] { show(card); });
+    }
+
+private:
+    void show(const StoreItem& card) {
         showGrade(gradeOf(card.offer()));
         caption->m_Text = card.action() == StoreItem::Action::Buy ? "BUY" : "EQUIP";
         worn->setTreeActive(card.action() == StoreItem::Action::None);
@@ -52,14 +56,15 @@ public:
         ownKit->setTreeActive(!card.isForSale());
     }
 
-private:
     void showGrade(int grade) {
-        tint(*wash, kGradeColors[grade]);
+        tint(*well, kGradeColors[grade]);
         tint(*rays, kGradeColors[grade]);
         for (int star = 0; star < kGrades; ++star) {
             tint(*stars[star], star <= grade ? theme::kGold : kUnlitStar);
         }
     }
+
+    Connection follower_;
 };
 
 std::array<TexturePtr, 2> buttonLooks(const Box& box, const Surface& face) {
@@ -69,8 +74,7 @@ std::array<TexturePtr, 2> buttonLooks(const Box& box, const Surface& face) {
 }
 
 void addShowcase(Object& parent, const Box& box, StoreItem& card, CardLook& look) {
-    addPanel(parent, "showcase", box, theme::kWell);
-    look.wash = addPanel(parent, "wash", box, kWash);
+    look.well = addPanel(parent, "well", box, kTintedWell);
     const Box area = box.trimmed(0, 4, 0, 22);
     look.rays = addPicture(parent, "rays", area, loadTexture("UI/Store/rays"));
     for (Handle<Object>* holder : {&card.objectRacket, &card.objectCap, &card.objectScarf}) {
