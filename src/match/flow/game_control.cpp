@@ -63,6 +63,7 @@ void standStill() {
     for (Side* side : kBothSides) {
         Mover::stop(*side);
         if (side->mover) side->mover->stopAllRoutines();
+        if (side->body) side->body->localPosition.y = 0;  // a fault is called before the server has landed
         side->run.state = MoveState::NOT_MOVE;
         side->run.mode = RunMode::NULL_;
     }

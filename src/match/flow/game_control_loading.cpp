@@ -57,7 +57,8 @@ void paintHardCourt(const Object& court, int tournament, int colour) {
     paint(findPart("HardCourt1", "Infield"), loadTexture(Store::court_texture1[colour]));
     paint(findPart("HardCourt2", "Outfield"), outfield);
 
-    const std::string label = fmt::format("  GameRule.WorldTourGroundColor[worldTourNumber]::{} court_texture2:: ", colour);
+    const std::string label =
+        fmt::format("  GameRule.WorldTourGroundColor[worldTourNumber]::{} court_texture2:: ", colour);
     logWarning("{}{}", label, Store::court_texture1[colour]);
     logWarning("  worldTourNumber::{}{}{}", tournament, label, Store::court_texture2[colour]);
     logWarning("   texture  Name::{}", outfield ? outfield->name() : "");
@@ -67,9 +68,11 @@ using Textures = std::span<const std::string_view>;
 
 // By dress slot. A part without textures of its own is cut from the same cloth as the clothes.
 constexpr std::array<Textures, Store::BoyBody_Count> kBoyTextures{
-    Store::armsAndLegs, Store::clothes, {}, {}, Store::faces, Store::cap, Store::cap, Store::hair, Store::hair, Store::hair, Store::racket};
+    Store::armsAndLegs, Store::clothes, {},          {},          Store::faces, Store::cap,
+    Store::cap,         Store::hair,    Store::hair, Store::hair, Store::racket};
 constexpr std::array<Textures, Store::GirlBody_Count> kGirlTextures{
-    Store::girlArmsAndLegs, Store::girlClothes, Store::girl_hair, Store::cap, Store::cap, Store::girlFace, Store::racket};
+    Store::girlArmsAndLegs, Store::girlClothes, Store::girl_hair, Store::cap, Store::cap,
+    Store::girlFace,        Store::racket};
 
 void dress(const Object& character, std::string_view prefix, std::span<const int> outfit) {
     const bool male = GameControl::isBoyPlaying;
@@ -80,14 +83,16 @@ void dress(const Object& character, std::string_view prefix, std::span<const int
         if (part) part->setActive(outfit[slot] != Store::NOT);
         const std::size_t source = textures[slot].empty() ? std::size_t{boy_slot::kClothes} : slot;
         const auto choice = static_cast<std::size_t>(outfit[source]);
-        if (outfit[slot] != Store::NOT && choice < textures[source].size()) paint(part, loadTexture(textures[source][choice]));
+        if (outfit[slot] != Store::NOT && choice < textures[source].size())
+            paint(part, loadTexture(textures[source][choice]));
     }
 }
 
 }  // namespace
 
 void GameControl::LoadResources() {
-    if (const Template sounds = loadTemplate("AudioController"); sounds && !AudioController::instance) instantiate(sounds);
+    if (const Template sounds = loadTemplate("AudioController"); sounds && !AudioController::instance)
+        instantiate(sounds);
     buildCourt();
     buildCharacters();
     startRoutine(LoadRelayResources());
@@ -101,7 +106,8 @@ void GameControl::buildCourt() {
     const Template recipe = loadTemplate(Store::ground[kind]);
     if (!recipe) return logWarning("There is no court \"{}\"", Store::ground[kind]);
     const Object& court = instantiate(recipe);
-    if (const int colour = GameRule::WorldTourGroundColor[tournament]; colour >= 0) paintHardCourt(court, tournament, colour);
+    if (const int colour = GameRule::WorldTourGroundColor[tournament]; colour >= 0)
+        paintHardCourt(court, tournament, colour);
 }
 
 void GameControl::buildCharacters() {
@@ -113,13 +119,14 @@ void GameControl::buildCharacters() {
 
     const int opponent = GameData::readCurrentAINumber();
     dress(*objectPlayer, "", GameData::readDress(GameData::readSex()));
-    dress(*objectAIplayer, "AI_", isBoyPlaying ? std::span<const int>(Store::AI_Body_limb[opponent]) : Store::AI_girl_limb[opponent]);
+    dress(*objectAIplayer, "AI_",
+          isBoyPlaying ? std::span<const int>(Store::AI_Body_limb[opponent]) : Store::AI_girl_limb[opponent]);
 }
 
 Routine GameControl::LoadRelayResources() {
     playerSide.animationTrigger = opponentSide.animationTrigger = true;
     GameLogic::standAtServePositions();
-    sideOf(GameRule::serve_player).handBall->setActive(true);
+    GameLogic::InitializeTennis();
     co_await GameSeconds{0.4f};
     GameLogic::standAtServePositions();
     ClipControl::playOn(sideOf(GameRule::serve_player), AnimationState::FORM_IDLE_TO_BOUNCE);

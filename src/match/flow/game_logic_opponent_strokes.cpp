@@ -54,7 +54,8 @@ bool swing(Launch& launch, TennisFlyPattern kind, Vec3 target) {
 void correctLanding(Launch& launch, Vec3 target) {
     const Impact& ball = launch.impact();
     const Vec3 landing = TennisHitForce::GetLandPositionWithVelocity(launch.velocity(), ball.position, true);
-    const float flightTime = Arc{ball.position.y, launch.velocity().y, PhysicsCalculate::gravityBeforeNet()}.timeToLand();
+    const float flightTime =
+        Arc{ball.position.y, launch.velocity().y, PhysicsCalculate::gravityBeforeNet()}.timeToLand();
     if (flightTime > 0) launch.addForce(onGround(target - landing) / flightTime / ball.time);
 }
 
@@ -76,10 +77,12 @@ Routine GameLogic::AI_startHitTennis(float time, float deltaTime) {
     if (const TennisFlyPattern kind = AIPlayerDifficulty::GetAIServeHitMethod(); kind != HIT_FAQIU0) {
         RigidBody& ball = *GameControl::Tennis;
         Launch launch(ball, deltaTime);
-        launch.addForce(TennisHitForce::getForceToArriveDes(ball, AIPlayerDifficulty::GetAIPlayerServePlace(), kind, deltaTime));
+        launch.addForce(
+            TennisHitForce::getForceToArriveDes(ball, AIPlayerDifficulty::GetAIPlayerServePlace(), kind, deltaTime));
         launch.apply();
         TennisState::SetCurrentState(TENNIS_STATE_AIPLAYER_HAS_SERVE);
-        const Vec3 hitPoint = TennisHitForce::planReturn(playerSide, launch.velocity(), ball.position());
+        const Vec3 hitPoint =
+            TennisHitForce::GetPlayerBestStandPositionAndSetHitMethod(launch.velocity(), ball.position());
         startRoutine(WaitPlayerActionTime(hitPoint, launch.velocity(), false));
     }
     AI_ServeAndHitTennisDoTheSameThing();
@@ -103,9 +106,9 @@ void GameLogic::playOpponentStroke(float deltaTime) {
     const TennisFlyPattern kind = AIPlayerMove::AIplayerHitMethod = playableKind(AIPlayerMove::AIplayerHitMethod);
     TennisScript::SetCurrentHitMethod(kind);
     Launch launch(*GameControl::Tennis, deltaTime);
-    const Vec3 target = GameRule::isTraining()
-                            ? kTrainingTarget
-                            : AIPlayerDifficulty::GetAIPlayerLandPositionDepandHitMethod(kind, launch.impact().velocity);
+    const Vec3 target = GameRule::isTraining() ? kTrainingTarget
+                                               : AIPlayerDifficulty::GetAIPlayerLandPositionDepandHitMethod(
+                                                     kind, launch.impact().velocity);
     if (!swing(launch, kind, target)) return;
     correctLanding(launch, target);
     clearTheNet(launch, target);
@@ -114,7 +117,8 @@ void GameLogic::playOpponentStroke(float deltaTime) {
     launch.apply();
     TennisState::SetCurrentState(TENNIS_STATE_IS_RUNNING_TO_ME);
 
-    const Vec3 hitPoint = TennisHitForce::planReturn(playerSide, unlimited, launch.impact().position);
+    const Vec3 hitPoint =
+        TennisHitForce::GetPlayerBestStandPositionAndSetHitMethod(unlimited, launch.impact().position);
     startRoutine(WaitPlayerActionTime(hitPoint, launch.velocity(), true));
     startRoutine(AI_WaitFinishHitAnimation(hitPoint));
     AI_ServeAndHitTennisDoTheSameThing();
@@ -130,7 +134,8 @@ void GameLogic::AI_ServeAndHitTennisDoTheSameThing() {
 Routine GameLogic::WaitPlayerActionTime(Vec3 hitBestPositin, Vec3 lastVelocity, bool isHit) {
     SetTennisTrailRenderer(lastVelocity, isHit, true);
     if (const float wait = reactionTime(opponentSide, isHit); wait > 0) co_await GameSeconds{wait};
-    if (!GameControl::gameOver) PlayerMove::NewRunToTheBestPlaceToHitTennis(player->position(), hitBestPositin, lastVelocity);
+    if (!GameControl::gameOver)
+        PlayerMove::NewRunToTheBestPlaceToHitTennis(player->position(), hitBestPositin, lastVelocity);
 }
 
 Routine GameLogic::AI_WaitFinishHitAnimation(Vec3 playerBestHitPosition) {

@@ -53,7 +53,8 @@ void swing(Launch& launch, float angle) {
 Vec3 strikeServe(float deltaTime) {
     Launch launch(*GameControl::Tennis, deltaTime);
     const Vec3 aim = aimServe(launch.impact().position);
-    TennisHitForce::GetPlayerRacketVelocityAndAngle(launch.impact(), TennisScript::currentTennisFlyPattern, kRacketMass, aim);
+    TennisHitForce::GetPlayerRacketVelocityAndAngle(launch.impact(), TennisScript::currentTennisFlyPattern, kRacketMass,
+                                                    aim);
     swing(launch, TennisHitForce::playerRacketAngle);
     launch.apply();
     return launch.velocity();
@@ -70,7 +71,8 @@ TennisFlyPattern chooseRallyKind() {
 
 void showTimingBadge() {
     using enum MatchDisplay::HitOccasion;
-    if (!TennisHitForce::isHit(TennisHitForce::playerRacketAngle) || isSmash(TennisScript::playerCurrentHitMethod)) return;
+    if (!TennisHitForce::isHit(TennisHitForce::playerRacketAngle) || isSmash(TennisScript::playerCurrentHitMethod))
+        return;
     if (isPerfectlyTimed()) {
         MatchDisplay::rateTiming(GOOD);
     } else if (std::abs(Gesture::bestHitTime) > 0.9f) {
@@ -109,7 +111,8 @@ Routine GameLogic::Player_startHitTennis(float deltaTime) {
     // A swing that missed leaves the ball to drop, and the opponent with nothing to run for.
     if (!TennisHitForce::isHit(TennisHitForce::playerRacketAngle)) co_return;
 
-    const Vec3 hitPoint = TennisHitForce::planReturn(opponentSide, velocity, GameControl::Tennis->position());
+    const Vec3 hitPoint =
+        TennisHitForce::GetAIPlayerBestStandPositionAndSetHitMethod(velocity, GameControl::Tennis->position());
     co_await GameSeconds{serveActiveTime};
     sendOpponent(hitPoint, velocity);
     GameControl::SetTennisIsRunningToAIPlayer();
@@ -152,13 +155,14 @@ void GameLogic::Player_ServeAndHitTennisDoTheSameThing(float deltaTime, bool IsH
     const Vec3 target = TennisHitForce::longestPosition;
     const bool skimsTheNet = TennisScript::currentTennisFlyPattern == HIT_BACKSPIN || isPerfectlyTimed();
     if (IsHit && skimsTheNet && !GameRule::isTraining()) {
-        launch.follow(PhysicsCalculate::UseBestHitTimeToDecidePassNetHigh(bestHitTime, ball, target, launch.velocity()));
+        launch.follow(
+            PhysicsCalculate::UseBestHitTimeToDecidePassNetHigh(bestHitTime, ball, target, launch.velocity()));
     }
     const Vec3 unlimited = launch.velocity();  // what the receiver reads from the swing
     launch.limit(target, kLargestZVelocity);
     launch.apply();
 
-    const Vec3 hitPoint = TennisHitForce::planReturn(opponentSide, unlimited, ball);
+    const Vec3 hitPoint = TennisHitForce::GetAIPlayerBestStandPositionAndSetHitMethod(unlimited, ball);
     startRoutine(WaitAIActionTime(hitPoint, launch.velocity(), IsHit));
     if (IsHit) startRoutine(Player_WaitFinishHitAnimation(hitPoint));
     GameControl::SetTennisIsRunningToAIPlayer();

@@ -185,8 +185,7 @@ bool GroundCollisionPlane001::isTennisOut() {
 Routine GroundCollisionPlane001::delayServeFailReserve(float time) {
     GameControl::gameOverSetPara();
     co_await GameSeconds{time};
-    // A fault also ends the training, and by now the real match is at its first serve.
-    if (GameControl::gameOver) GameRule::ServeFailRestartServe();
+    GameRule::ServeFailRestartServe();
 }
 
 void GroundCollisionPlane001::showLandingMark() {

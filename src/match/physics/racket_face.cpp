@@ -14,15 +14,16 @@ bool isShare(float ratio) {
 }  // namespace
 
 RacketFace::RacketFace(Contestant striker, float angle)
-    : normal_(PhysicsCalculate::turnVector3WithTheAngle({0, 1, 0}, striker == Contestant::PLAYER ? angle : 360 - angle, 1)),
+    : normal_(
+          PhysicsCalculate::turnVector3WithTheAngle({0, 1, 0}, striker == Contestant::PLAYER ? angle : 360 - angle, 1)),
       remainRadio_(striker == Contestant::PLAYER ? 0.3f : 0.25f) {}
 
-Vec3 RacketFace::antimissileLosingEnergy(const Impact& ball, float remainRadio) const {
+Vec3 RacketFace::mirroredRebound(const Impact& ball, float remainRadio) const {
     if (!isShare(remainRadio)) return Vec3(0);
-    return antimissileCancellingX(ball, remainRadio) * Vec3(1 + remainRadio, 1, 1);
+    return straightRebound(ball, remainRadio) * Vec3(1 + remainRadio, 1, 1);
 }
 
-Vec3 RacketFace::antimissileCancellingX(const Impact& ball, float remainRadio) const {
+Vec3 RacketFace::straightRebound(const Impact& ball, float remainRadio) const {
     if (!isShare(remainRadio)) return Vec3(0);
     const Vec3 rebound = glm::reflect(Vec3(0, ball.velocity.y, ball.velocity.z), normal_) * remainRadio;
     return (rebound - ball.velocity) * ball.mass / ball.time;

@@ -19,11 +19,10 @@ class RacketFace {
 public:
     RacketFace(Contestant striker, float angle);
 
-    // Forces of the rebound. The first two send the ball's sideways motion back; the third, which strokes use, stops it.
-    Vec3 antimissileWithoutLosingEnergy(const Impact& ball) const { return antimissileLosingEnergy(ball, 1); }
-    Vec3 antimissileLosingEnergy(const Impact& ball, float remainRadio) const;
-    Vec3 antimissileCancellingX(const Impact& ball, float remainRadio) const;
-    Vec3 strokeRebound(const Impact& ball) const { return antimissileCancellingX(ball, remainRadio_); }
+    // Forces of the rebound. The first sends the ball's sideways motion back; the second, which strokes use, stops it.
+    Vec3 mirroredRebound(const Impact& ball, float remainRadio) const;
+    Vec3 straightRebound(const Impact& ball, float remainRadio) const;
+    Vec3 strokeRebound(const Impact& ball) const { return straightRebound(ball, remainRadio_); }
 
     // The part of the swing's force that acts on the ball.
     Vec3 supportForce(Vec3 hitForce, float remainRadio) const;

@@ -70,11 +70,6 @@ float situationAdjustment(TennisFlyPattern kind) {
     return forScreen - (ReceiverPlanning::isAfterFall ? 3 : 0);
 }
 
-float plannedGravity(TennisFlyPattern kind) {
-    const bool sliced = kind == HIT_BACKSPIN || kind == HIT_SERVE_BACKSPIN;
-    return sliced ? PhysicsCalculate::gravityWithBackspin() : PhysicsCalculate::g;
-}
-
 bool opponentMissesServe(float ballSpeed) {
     rng::reseedFromClock();
     const float offBest = std::abs(RacketAngles::serveBestAngle - RacketModel::playerRacketAngle);
@@ -100,16 +95,22 @@ void RacketModel::GetPlayerRacketVelocityAndAngle(const Impact& ball, TennisFlyP
     const bool serve = isPlayerServe(hitMethod);
     if (!serve && playerSide.hitMethod == HitMethod::NULL_) return;
 
-    target = serve ? ShotAiming::serveTarget(ball.position, destination)
-                   : ShotAiming::rallyTarget(hitMethod, ball.position);
+    target =
+        serve ? ShotAiming::serveTarget(ball.position, destination) : ShotAiming::rallyTarget(hitMethod, ball.position);
     playerRacketAngle = faceAngle(playerSide, hitMethod, ball, target);
     if (!isHit(playerRacketAngle)) return;
 
     playerRacketAngle += situationAdjustment(hitMethod);
     if (TennisState::isOrJustWas(TennisState::TENNIS_STATE_AIPLAYER_HAS_SERVE)) playerRacketAngle -= 1.5f;
-    if (!serve && !isRallyPattern(hitMethod)) return;
-    const RacketFace face(Contestant::PLAYER, playerRacketAngle);
-    playerRacketHitVelocity = face.velocityToReach(target, ball, plannedGravity(hitMethod), racketMass);
+    switch (hitMethod) {
+        case HIT_SERVE_ZHENGPAI: return PlayerServeZhengPaiSetRacketVelocity(ball, racketMass, target);
+        case HIT_SERVE_BACKSPIN: return PlayerServeBackspinSetRacketVelocity(ball, racketMass, target);
+        case HIT_ZHENGPAI:
+        case HIT_TOUCH_NO_MOVE: return PlayerZhengPaiSetRacketVelocity(ball, racketMass, target);
+        case HIT_TOPSPIN: return PlayerTopspinSetRacketVelocity(ball, racketMass, target);
+        case HIT_BACKSPIN: return PlayerBackspinSetRacketVelocity(ball, racketMass, target);
+        default: return;
+    }
 }
 
 void RacketModel::GetAIPlayerRacketVelocityAndAngle(Vec3 landPosition, const Impact& ball, TennisFlyPattern hitMethod,
@@ -125,9 +126,31 @@ void RacketModel::GetAIPlayerRacketVelocityAndAngle(Vec3 landPosition, const Imp
     if (!isHit(AIPlayerRacketAngle)) return;
 
     AIPlayerRacketAngle += situationAdjustment(hitMethod) - (returnsServe ? 1 : 0);
-    if (!isRallyPattern(hitMethod) || hitMethod == HIT_TOUCH_NO_MOVE) return;
+    if (hitMethod == HIT_BACKSPIN) {
+        AIPlayerBackspinSetRacketVelocity(ball, AIRacketMass, landPosition);
+    } else if (hitMethod == HIT_ZHENGPAI || hitMethod == HIT_TOPSPIN) {
+        AIPlayerZHENGPAISetRacketVelocity(ball, AIRacketMass, landPosition);
+    }
+}
+
+void RacketModel::PlayerZhengPaiSetRacketVelocity(const Impact& ball, float racketMass, Vec3 target) {
+    const RacketFace face(Contestant::PLAYER, playerRacketAngle);
+    playerRacketHitVelocity = face.velocityToReach(target, ball, PhysicsCalculate::g, racketMass);
+}
+
+void RacketModel::PlayerBackspinSetRacketVelocity(const Impact& ball, float racketMass, Vec3 target) {
+    const RacketFace face(Contestant::PLAYER, playerRacketAngle);
+    playerRacketHitVelocity = face.velocityToReach(target, ball, PhysicsCalculate::gravityWithBackspin(), racketMass);
+}
+
+void RacketModel::AIPlayerZHENGPAISetRacketVelocity(const Impact& ball, float racketMass, Vec3 target) {
     const RacketFace face(Contestant::AI_PLAYER, AIPlayerRacketAngle);
-    AIPlayerRacketHitVelocity = face.velocityToReach(landPosition, ball, plannedGravity(hitMethod), AIRacketMass);
+    AIPlayerRacketHitVelocity = face.velocityToReach(target, ball, PhysicsCalculate::g, racketMass);
+}
+
+void RacketModel::AIPlayerBackspinSetRacketVelocity(const Impact& ball, float racketMass, Vec3 target) {
+    const RacketFace face(Contestant::AI_PLAYER, AIPlayerRacketAngle);
+    AIPlayerRacketHitVelocity = face.velocityToReach(target, ball, PhysicsCalculate::gravityWithBackspin(), racketMass);
 }
 
 }  // namespace tennis

@@ -25,6 +25,15 @@ public:
     static void GetAIPlayerRacketVelocityAndAngle(Vec3 landPosition, const Impact& ball, TennisFlyPattern hitMethod,
                                                   float AIRacketMass);
 
+    // The swing that lands the ball on the target, with the face angle already chosen. A slice allows for its lift.
+    static void PlayerZhengPaiSetRacketVelocity(const Impact& ball, float racketMass, Vec3 target);
+    static void PlayerBackspinSetRacketVelocity(const Impact& ball, float racketMass, Vec3 target);
+    static constexpr auto PlayerTopspinSetRacketVelocity = PlayerZhengPaiSetRacketVelocity;
+    static constexpr auto PlayerServeZhengPaiSetRacketVelocity = PlayerZhengPaiSetRacketVelocity;
+    static constexpr auto PlayerServeBackspinSetRacketVelocity = PlayerBackspinSetRacketVelocity;
+    static void AIPlayerZHENGPAISetRacketVelocity(const Impact& ball, float racketMass, Vec3 target);
+    static void AIPlayerBackspinSetRacketVelocity(const Impact& ball, float racketMass, Vec3 target);
+
     static Vec3 GetForceByMassAndVelocity(Vec3 velocity, float mass, float time) { return velocity * mass / time; }
 };
 

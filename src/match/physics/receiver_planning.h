@@ -11,16 +11,7 @@ public:
 
     // Gives the hit point, on the ground, and sets the receiver's hit method and stand area.
     static Vec3 planReturn(Side& receiver, Vec3 velocity, Vec3 currentPosition);
-    static Vec3 GetPlayerBestStandPositionAndSetHitMethod(Vec3 Force, float mass, float time, Vec3 currentPosition) {
-        return planReturn(playerSide, Force * time / mass, currentPosition);
-    }
-    static Vec3 GetAIPlayerBestStandPositionAndSetHitMethod(Vec3 Force, float mass, float time, Vec3 currentPosition) {
-        return planReturn(opponentSide, Force * time / mass, currentPosition);
-    }
-
     static void setStandArea(Side& side);
-    static void SetPlayerStandArea() { setStandArea(playerSide); }
-    static void SetAIPlayerStandArea() { setStandArea(opponentSide); }
 
     // The landing point, or else the velocity at it.
     static Vec3 GetLandPositionWithVelocity(Vec3 velocity, Vec3 currentPosition, bool getLandPosition);

@@ -48,6 +48,7 @@ void TennisScript::onStart() {
     staticBallBody = object().require<RigidBody>();
     tr = object().require<TrailRenderer>();
     trTime = std::exchange(tr->time, 0.f);
+    SetCurrentHitMethod(TennisFlyPattern::HIT_NULL);  // the last match may have been left in mid-rally
 }
 
 void TennisScript::onUpdate() {

@@ -30,10 +30,14 @@ constexpr std::array<StrokeStates, kStrokes.size()> kStrokeStates{{
     {RunMode::LEFT_HAND_BLOCK, FROM_IDLE_TO_BACKHAND_HIGH_BLOCK_READY, FROM_IDLE_TO_BACKHAND_HIGH_BLOCK_HIT},
     {RunMode::HIGH_PRESSURE_HIGH, FROM_IDLE_TO_HIGH_PRESSURE_HIGH_READY, FROM_IDLE_TO_HIGH_PRESSURE_HIGH_HIT},
     {RunMode::HIGH_PRESSURE_LOW, FROM_IDLE_TO_HIGH_PRESSURE_LOW_READY, FROM_IDLE_TO_HIGH_PRESSURE_LOW_HIT},
-    {RunMode::LEFT_HAND_AFTER_LAND, FROM_IDLE_TO_BACKHAND_LOW_AFTER_LAND_READY, FROM_IDLE_TO_BACKHAND_LOW_AFTER_LAND_HIT},
-    {RunMode::RIGHT_HAND_AFTER_LAND, FROM_IDLE_TO_FOREHAND_LOW_AFTER_LAND_READY, FROM_IDLE_TO_FOREHAND_LOW_AFTER_LAND_HIT},
-    {RunMode::DOUBLE_LEFT_HAND_AFTER_LAND, FROM_IDLE_TO_DOUBLE_BACKHAND_LOW_AFTER_LAND_READY, FROM_IDLE_TO_DOUBLE_BACKHAND_LOW_AFTER_LAND_HIT},
-    {RunMode::DOUBLE_RIGHT_HAND_AFTER_LAND, FROM_IDLE_TO_DOUBLE_FOREHAND_LOW_AFTER_LAND_READY, FROM_IDLE_TO_DOUBLE_FOREHAND_LOW_AFTER_LAND_HIT},
+    {RunMode::LEFT_HAND_AFTER_LAND, FROM_IDLE_TO_BACKHAND_LOW_AFTER_LAND_READY,
+     FROM_IDLE_TO_BACKHAND_LOW_AFTER_LAND_HIT},
+    {RunMode::RIGHT_HAND_AFTER_LAND, FROM_IDLE_TO_FOREHAND_LOW_AFTER_LAND_READY,
+     FROM_IDLE_TO_FOREHAND_LOW_AFTER_LAND_HIT},
+    {RunMode::DOUBLE_LEFT_HAND_AFTER_LAND, FROM_IDLE_TO_DOUBLE_BACKHAND_LOW_AFTER_LAND_READY,
+     FROM_IDLE_TO_DOUBLE_BACKHAND_LOW_AFTER_LAND_HIT},
+    {RunMode::DOUBLE_RIGHT_HAND_AFTER_LAND, FROM_IDLE_TO_DOUBLE_FOREHAND_LOW_AFTER_LAND_READY,
+     FROM_IDLE_TO_DOUBLE_FOREHAND_LOW_AFTER_LAND_HIT},
     {RunMode::LEFT_HAND_VOLLEY, FROM_IDLE_TO_LEFT_HAND_VOLLEY_READY, FROM_IDLE_TO_LEFT_HAND_VOLLEY_HIT},
     {RunMode::RIGHT_HAND_VOLLEY, FROM_IDLE_TO_RIGHT_HAND_VOLLEY_READY, FROM_IDLE_TO_RIGHT_HAND_VOLLEY_HIT},
     {RunMode::LEFT_HAND_BACKSPIN, FROM_IDLE_TO_LEFT_BACKSPIN_READY, FROM_IDLE_TO_LEFT_BACKSPIN_HIT},
@@ -53,10 +57,16 @@ float strokeFade(const Side& side, RunMode mode, AnimationState state) {
 void findControl(Side& side) {
     const Object* character = findObjectWithTag(side.isPlayer() ? "Player" : "AIPlayer");
     side.clipControl = character ? character->get<ClipControl>() : nullptr;
-    if (side.clipControl) logWarning(" find  {}  Name::{}", side.isPlayer() ? "playerAnCtrl" : "AIAnCtrl", character->name);
+    if (side.clipControl)
+        logWarning(" find  {}  Name::{}", side.isPlayer() ? "playerAnCtrl" : "AIAnCtrl", character->name);
 }
 
 }  // namespace
+
+void ClipControl::onCreate() {
+    side_.clipControl = this;
+    clips_ = object().getInTree<ClipPlayer>();
+}
 
 void ClipControl::playOn(Side& side, AnimationState state) {
     if (!side.clipControl) findControl(side);
@@ -114,9 +124,7 @@ void ClipControl::playServe(AnimationState state) {
             show("throwTennis", {speed, WrapMode::HoldLast, side_.isPlayer() ? kSlowFade : kQuickFade});
             break;
         case FROM_THORWTENNIS_TO_IDLE: show("throwTennis", {-ClipTiming::serveSpeed}); break;
-        default:
-            show("hitTennis", {speed});
-            Mover::jumpForServe(side_);
+        default: show("hitTennis", {speed}); Mover::jumpForServe(side_);
     }
 }
 
@@ -169,7 +177,7 @@ void ClipControl::catchBall() {
 }
 
 ClipPlayer& ClipControl::clips() const {
-    return object().require<ClipPlayer>();
+    return *clips_;
 }
 
 void ClipControl::show(std::string_view clip, const Playing& playing) {

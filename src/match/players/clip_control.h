@@ -29,7 +29,7 @@ public:
     Routine appear(float time);
     void stopBounce();
 
-    void onCreate() override { side_.clipControl = this; }
+    void onCreate() override;
 
 protected:
     explicit ClipControl(Side& side) : side_(side) {}
@@ -52,6 +52,7 @@ private:
     void catchBall();
 
     Side& side_;
+    Handle<ClipPlayer> clips_;
 };
 
 }  // namespace tennis
