@@ -1,4 +1,5 @@
 #include "content/interface/widgets.h"
+#include "screens/menus/video_offer.h"
 
 namespace tennis {
 namespace {
@@ -47,13 +48,15 @@ CoinCounter addCoinCounter(Object& parent, std::string buttonName) {
     return {addLabel(counter, "coin", digits, {.size = 15, .font = theme::kHeavy}), button};
 }
 
-VideoButton addVideoButton(Object& parent) {
+void addVideoOffer(Object& parent, VideoOffer& screen) {
     const Box box = headerSlot(kVideoWidth, kCounterWidth + 10);
     Object& group = addGroup(parent, "ObjectButton");
     MyButton& button = addButton(group, "btMovie", box, {.style = theme::kRoundButton});
-    GUITexture& picture = addIcon(button.object(), "video", box.left(26, 11));
+    screen.guiMovie = addIcon(button.object(), "video", box.left(26, 11));
     addLabel(button.object(), "caption", box.trimmed(38, 0, 8, 0), {.text = "FREE", .size = 14, .font = theme::kHeavy});
-    return {group, button, picture, {icon("video"), icon("video_off")}};
+    screen.ObjectButton = group;
+    screen.btMovie = button;
+    screen.MovieTextures = {icon("video"), icon("video_off")};
 }
 
 void addScrim(Object& group) {

@@ -20,6 +20,8 @@
 // panels and labels may be children of another widget, which they then follow; a button's parent must be a group.
 namespace tennis {
 
+class VideoOffer;
+
 Object& addGroup(Object& parent, std::string name);
 // Whatever is added to `group` from now on is drawn from this depth upwards.
 void setDepth(Object& group, float depth);
@@ -86,13 +88,7 @@ struct CoinCounter {
 CoinCounter addCoinCounter(Object& parent, std::string buttonName = "btBuyCoin");
 
 // The rewarded video's button "btMovie", left of the balance.
-struct VideoButton {
-    Object& group;
-    MyButton& button;
-    GUITexture& picture;
-    std::array<TexturePtr, 2> textures;  // ready, not ready
-};
-VideoButton addVideoButton(Object& parent);
+void addVideoOffer(Object& parent, VideoOffer& screen);
 
 // Dims the screen and raises `group` over everything else. The lists of the menu scene are covered too.
 void addScrim(Object& group);

@@ -65,11 +65,7 @@ void buildTournamentList(Object& root) {
     const CoinCounter balance = addCoinCounter(root);
     screen.coin = balance.amount;
     screen.btBuyCoin = balance.button;
-    const VideoButton video = addVideoButton(root);
-    screen.ObjectButton = video.group;
-    screen.btMovie = video.button;
-    screen.guiMovie = video.picture;
-    screen.MovieTextures = video.textures;
+    addVideoOffer(root, screen);
 
     const Box links =
         Box::screen().part(kStrip.x, 0.738f, kStrip.width, 0.112f).place(Align::MiddleRight, {292, 42}, {-7, 0});

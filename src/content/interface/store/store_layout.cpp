@@ -1,6 +1,5 @@
 #include "content/interface/store/store_layout.h"
 
-#include "screens/menus/video_offer.h"
 
 namespace tennis {
 namespace {
@@ -26,14 +25,6 @@ Box stageBox() {
 
 Box modelBox() {
     return stageBox().trimmed(1, 1, 1, kStageFootHeight).snapped();
-}
-
-void addVideoOffer(Object& root, VideoOffer& screen) {
-    const VideoButton video = addVideoButton(root);
-    screen.ObjectButton = video.group;
-    screen.btMovie = video.button;
-    screen.guiMovie = video.picture;
-    screen.MovieTextures = video.textures;
 }
 
 void addAnswers(const Dialog& dialog, Handle<MyButton>& yes, Handle<MyButton>& no, const theme::ButtonStyle& yesStyle) {

@@ -5,7 +5,6 @@
 namespace tennis {
 
 class UI_Store;
-class VideoOffer;
 
 // The model, its podium and its picture. No other camera sees this layer.
 inline constexpr int kShowroomLayer = 23;
@@ -15,7 +14,6 @@ Box bodyAboveBanner();
 Box stageBox();
 Box modelBox();  // the part of the stage that the model is filmed into
 
-void addVideoOffer(Object& root, VideoOffer& screen);
 void addAnswers(const Dialog& dialog, Handle<MyButton>& yes, Handle<MyButton>& no,
                 const theme::ButtonStyle& yesStyle = theme::kPrimary);
 

@@ -116,11 +116,7 @@ UI_TourInfo& addTourInfo(Object& tourHolder) {
     const CoinCounter counter = addCoinCounter(root);
     screen.coin = counter.amount;
     screen.btBuyCoin = counter.button;
-    const VideoButton video = addVideoButton(root);
-    screen.ObjectButton = video.group;
-    screen.btMovie = video.button;
-    screen.guiMovie = video.picture;
-    screen.MovieTextures = video.textures;
+    addVideoOffer(root, screen);
 
     const Box panels = bodyBox().trimmed(0, 0, 0, kFootHeight + kGap);
     addDraw(root, screen, panels.part(0, 0, 0.55f, 1));
