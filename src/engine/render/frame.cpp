@@ -39,6 +39,7 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, canvas());
         interface_.draw();
         if (offscreen_) present(windowSize);
+        cameras_.endFrame();
     }
 
     Image readFrame() { return readPixels(offscreen_ ? offscreen_->resolve() : kWindow, screenSize()); }

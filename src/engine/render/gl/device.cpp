@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 namespace tennis::rendering {
 namespace {
 
@@ -12,9 +14,18 @@ bool hasSoftwareDriver() {
                                [driver](const char* name) { return driver.find(name) != std::string_view::npos; });
 }
 
+// A software driver keeps its textures on our heap, where they would leave holes that are never given back.
+void keepLargeBlocksOffTheHeap() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);  // or it shrinks and grows again with every frame
+#endif
+}
+
 }  // namespace
 
 Device::Device() : software_(hasSoftwareDriver()) {
+    if (software_) keepLargeBlocksOffTheHeap();
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -70,11 +70,12 @@ void GpuTexture::bind(int unit, Filter filter, bool repeats) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
-Surface::Surface(glm::ivec2 size, bool multisampled) : size_(size), color_(Image(size.x, size.y)) {
+Surface::Surface(glm::ivec2 size, bool multisampled) : size_(size), color_(size, GL_RGBA8) {
     GLint previous = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.name(), 0);
+    glClearBufferfv(GL_COLOR, 0, std::array<GLfloat, 4>{}.data());
     if (multisampled) {
         multisampled_.emplace();
         glBindFramebuffer(GL_FRAMEBUFFER, multisampled_->framebuffer);

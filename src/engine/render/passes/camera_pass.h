@@ -10,6 +10,7 @@ public:
     explicit CameraPass(Device& device) : drawer_(device), smoother_(device, drawer_) {}
 
     void draw(const Stage& stage, const Camera& camera, GLuint framebuffer);
+    void endFrame() { smoother_.dropUnusedSurfaces(); }
 
 private:
     ItemDrawer drawer_;

@@ -1,14 +1,15 @@
 #include "engine/render/passes/figure_smoother.h"
 
+#include <algorithm>
+
 #include "engine/render/bounds.h"
 
 namespace tennis::rendering {
 namespace {
 
 constexpr int kOversampling = 2;
-constexpr int kLargestPatchArea = 560 * 720;  // pixels of the view
-constexpr std::size_t kMostFigures = 8;
-constexpr int kSurfaceSizeStep = 128;
+constexpr int kAreaBudget = 380'000;  // pixels of the view, for all of its figures together
+constexpr int kSurfaceSizeStep = 64;
 
 // One bilinear sample between four texels is their mean. The depth is the nearest of the four.
 const ShaderPtr kLayShader = std::make_shared<Shader>(Shader{.name = "Figure", .fragmentSource = R"(
@@ -33,6 +34,23 @@ Bounds projectBounds(const Bounds& bounds, const Mat4& viewProjection) {
     return projected;
 }
 
+struct FigureExtent {
+    const Figure* figure;
+    Bounds onScreen;
+};
+
+// Nearest first.
+std::vector<FigureExtent> figureExtents(const DrawList& list) {
+    std::vector<FigureExtent> extents;
+    for (const DrawItem& item : list.items()) {
+        if (!item.figure) continue;
+        auto found = std::ranges::find(extents, item.figure, &FigureExtent::figure);
+        if (found == extents.end()) found = extents.insert(found, {item.figure, kNoBounds});
+        found->onScreen = unite(found->onScreen, projectBounds(item.bounds, list.viewProjection));
+    }
+    return extents;
+}
+
 Mat4 scaleAndMove(Vec2 scale, Vec2 offset) {
     return composeMatrix({offset, 0}, Quat(1, 0, 0, 0), {scale, 1});
 }
@@ -44,32 +62,36 @@ void FigureSmoother::prepare(const DrawList& list, glm::ivec2 viewSize) {
     viewSize_ = viewSize;
     if (!device_.isSoftware()) return;
 
-    std::map<const Figure*, Bounds> extents;
-    for (const DrawItem& item : list.items()) {
-        if (!item.figure) continue;
-        Bounds& extent = extents.try_emplace(item.figure, kNoBounds).first->second;
-        extent = unite(extent, projectBounds(item.bounds, list.viewProjection));
-    }
-    if (extents.size() > kMostFigures) return;
-    for (const auto& [figure, extent] : extents) {
+    int areaLeft = kAreaBudget;
+    for (const auto& [figure, extent] : figureExtents(list)) {
         const glm::ivec2 corner(glm::floor((Vec2(extent.min) + 1.0f) / 2.0f * viewSize_));
         const glm::ivec2 size = glm::ivec2(glm::ceil((Vec2(extent.max) + 1.0f) / 2.0f * viewSize_)) - corner;
-        if (size.x <= 0 || size.y <= 0 || size.x * size.y > kLargestPatchArea) continue;
-        const Patch patch{corner, size, &surfaceFor(patches_.size(), size * kOversampling)};
+        if (size.x <= 0 || size.y <= 0 || size.x * size.y > areaLeft) continue;
+        areaLeft -= size.x * size.y;
+        const Patch patch{corner, size, &takeSurface(size * kOversampling)};
         drawAside(list, figure, patch);
         patches_.emplace(figure, patch);
     }
 }
 
-// Clearing costs by the size of the whole surface, so one that has become much too large is replaced as well.
-Surface& FigureSmoother::surfaceFor(std::size_t index, glm::ivec2 size) {
+void FigureSmoother::dropUnusedSurfaces() {
+    idleSurfaces_ = std::exchange(busySurfaces_, {});
+}
+
+// Clearing costs by the size of the whole surface, so one that is much too large will not do either.
+Surface& FigureSmoother::takeSurface(glm::ivec2 size) {
     const glm::ivec2 wanted = (size / kSurfaceSizeStep + 1) * kSurfaceSizeStep;
-    if (const auto found = surfaces_.find(index); found != surfaces_.end()) {
-        const glm::ivec2 has = found->second.size();
-        if (has.x >= size.x && has.y >= size.y && has.x * has.y <= 3 * wanted.x * wanted.y) return found->second;
-        surfaces_.erase(found);
+    const auto fitting = std::ranges::find_if(idleSurfaces_, [&](const Surface& surface) {
+        const glm::ivec2 has = surface.size();
+        return has.x >= size.x && has.y >= size.y && has.x * has.y <= 2 * wanted.x * wanted.y;
+    });
+    if (fitting != idleSurfaces_.end()) {
+        busySurfaces_.splice(busySurfaces_.end(), idleSurfaces_, fitting);
+        return busySurfaces_.back();
     }
-    return surfaces_.try_emplace(index, wanted, false).first->second;
+    // Figures come in much the same order each frame, so the first idle surface is the one that has been outgrown.
+    if (!idleSurfaces_.empty()) idleSurfaces_.pop_front();
+    return busySurfaces_.emplace_back(wanted, false);
 }
 
 void FigureSmoother::drawAside(const DrawList& list, const Figure* figure, const Patch& patch) {

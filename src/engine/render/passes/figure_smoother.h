@@ -1,8 +1,7 @@
 #pragma once
 
+#include <list>
 #include <map>
-#include <optional>
-#include <vector>
 
 #include "engine/render/passes/item_drawer.h"
 
@@ -18,6 +17,7 @@ public:
     void prepare(const DrawList& list, glm::ivec2 viewSize);
     bool has(const Figure* figure) const { return patches_.contains(figure); }
     void layIntoScene();
+    void dropUnusedSurfaces();  // once a frame
 
 private:
     struct Patch {
@@ -26,13 +26,14 @@ private:
         Surface* surface = nullptr;
     };
 
-    Surface& surfaceFor(std::size_t index, glm::ivec2 size);
+    Surface& takeSurface(glm::ivec2 size);
     void drawAside(const DrawList& list, const Figure* figure, const Patch& patch);
 
     Device& device_;
     ItemDrawer& drawer_;
     std::map<const Figure*, Patch> patches_;
-    std::map<std::size_t, Surface> surfaces_;
+    std::list<Surface> busySurfaces_;
+    std::list<Surface> idleSurfaces_;  // those of the last frame
     Vec2 viewSize_{1};
 };
 
