@@ -51,7 +51,8 @@ TEST_F(Point, ATossLeftToDropIsTakenAgainButAnAirSwingIsAFault) {
     runUntil([] { return GameControl::gameOver; }, "the ball to drop");
     EXPECT_EQ(GameRule::currentServeFailNum, 0);
 
-    serve(kGoodSwipe, 44);
+    serve(kGoodSwipe, 41);
+    EXPECT_EQ(opponentSide.hitMethod, HitMethod::NULL_);
     const Vec3 receiver = opponentSide.position();
     waitForText("Fault");
     EXPECT_EQ(opponentSide.position(), receiver);
@@ -150,12 +151,16 @@ TEST_F(Point, NoPlanOutlivesIt) {
     playerSide.hitMethod = HitMethod::VOLLEY;
     Mover::runToHit(playerSide, playerSide.position(), playerSide.position() - Vec3(1, 0, 0), ball().velocity);
     runUntil([] { return playerSide.canHit; }, "the player to be set");
-    clipTheNetTowards(AI_PLAYER);
-
     GameControl::gameOverSetPara();
+    playerSide.run.mode = RunMode::LEFT_HAND_VOLLEY;  // as the next point's run would
     runFor(2);
-    EXPECT_EQ(opponentSide.run.destination, Vec3(0));
     EXPECT_EQ(playerSide.animation, AnimationState::STATE_NULL);
+
+    GameControl::ResetServePara();
+    clipTheNetTowards(AI_PLAYER);
+    GameControl::gameOverSetPara();
+    runFor(1);
+    EXPECT_EQ(opponentSide.run.destination, Vec3(0));
 }
 
 TEST_F(Point, AFingerHeldThroughTheOpponentsStrokeSwipesFromWhereItIs) {
