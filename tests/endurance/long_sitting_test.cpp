@@ -1,0 +1,66 @@
+#include <malloc.h>
+
+#include "endurance/endurance.h"
+#include "engine/base/asset_cache.h"
+#include "engine/base/clock.h"
+#include "support/career_test.h"
+
+namespace tennis {
+namespace {
+
+struct Footprint {
+    std::size_t objects;
+    std::size_t assets;
+    double heapMiB;  // without a GPU, the driver's copies of textures and meshes are in here too
+
+    static Footprint measure() {
+        const auto heap = mallinfo2();
+        return {objectCount(), AssetCacheBase::cachedAssetCount(),
+                static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024)};
+    }
+};
+
+class LongSitting : public CareerTest {
+protected:
+    // From the main menu and back to it, drawing each stage so that the renderer takes on all that it would.
+    void playMatch(std::string_view court) {
+        startQuickMatch(court);
+        runFor(2.5);
+        driver->game().draw();
+        skipWalkOn();
+        driver->game().draw();
+        driver->setBot(ScriptedPlayer::kGood);
+        runUntil([] { return clocks::timeScale() == 0; }, "the result", 1800);
+        driver->setBot(std::nullopt);
+        driver->game().draw();
+        for (int presses = 0; !canTap("btQuickPlay"); ++presses) {
+            ASSERT_LT(presses, 30);
+            canTap("closeButton") ? driver->tap("closeButton") : driver->press(Button::Back);
+            runFor(3);
+        }
+        driver->game().draw();
+    }
+};
+
+TEST_F(LongSitting, MemoryObjectsAndAssetsLevelOff) {
+    constexpr std::array kCourts{"btGround1", "btGround2", "btGround3"};
+    options.adFree = false;
+    launchCareer();
+
+    std::vector<Footprint> after;
+    for (int match = 0; match < shortOrLong(9, 51) && !HasFailure(); ++match) {
+        playMatch(kCourts[match % kCourts.size()]);
+        after.push_back(Footprint::measure());
+        fmt::print("match {}: {} objects, {} assets, {:.1f} MiB\n", match + 1, after.back().objects, after.back().assets,
+                   after.back().heapMiB);
+    }
+
+    // Every court has been seen twice by then. Adverts come and go, hence the margins.
+    const Footprint& settled = after.at(5);
+    EXPECT_LE(after.back().objects, settled.objects + 10);
+    EXPECT_LE(after.back().assets, settled.assets + 6);
+    EXPECT_LE(after.back().heapMiB, settled.heapMiB + 4);
+}
+
+}  // namespace
+}  // namespace tennis
