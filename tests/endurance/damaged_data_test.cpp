@@ -72,7 +72,7 @@ TEST_F(DamagedData, ValuesOutOfRangeAreSurvived) {
                 if (canTap(button)) tap(button);
             }
             letMonkeyLoose(seed, 5000);
-            EXPECT_THAT(log.errors, testing::IsEmpty());
+            EXPECT_THAT(troubles(), testing::IsEmpty());
         });
     }
 }
@@ -94,7 +94,7 @@ TEST_F(DamagedData, TruncatedAndGarbledFilesAreReportedAndKept) {
             tap("btQuickPlay");
             waitForButton("btFemale");
             closeGame();
-            EXPECT_THAT(log.errors, ElementsAre(HasSubstr("moved to")));
+            EXPECT_THAT(troubles(), ElementsAre(HasSubstr("moved to")));
             EXPECT_TRUE(log.contains("not valid JSON"));
         });
         EXPECT_EQ(files::read(settingsFile.string() + ".damaged"), settings);
@@ -112,7 +112,7 @@ TEST_F(DamagedData, AFolderThatCannotBeWrittenIsPlayedFromAndLeftAlone) {
         EXPECT_EQ(saveState(), tour_save::kMatch);
         letMonkeyLoose(1, 4000);
         closeGame();
-        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot be saved")));
+        EXPECT_THAT(troubles(), ElementsAre(HasSubstr("cannot be saved")));
     });
     fs::permissions(dataFolder.path(), fs::perms::owner_all);
     EXPECT_EQ(files::read(settingsFile), wholeSettings);

@@ -1,6 +1,6 @@
 #include <chrono>
 #include <csignal>
-#include <thread>
+#include <ctime>
 
 #include <fmt/ranges.h>
 #include <sys/wait.h>
@@ -19,6 +19,15 @@ namespace tennis {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The kernel's own timer strikes in the middle of a write, where a thread of ours would wait for its turn.
+void beKilledIn(std::chrono::nanoseconds delay) {
+    sigevent kill{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
+    timer_t timer{};
+    const auto [seconds, nanoseconds] = std::lldiv(delay.count() + 1, 1'000'000'000);
+    const itimerspec when{.it_value = {seconds, nanoseconds}};
+    if (timer_create(CLOCK_MONOTONIC, &kill, &timer) != 0 || timer_settime(timer, 0, &when, nullptr) != 0) std::abort();
+}
 
 // What a kill must leave wholly as it was, or wholly as it was going to be.
 struct Ledger {
@@ -53,8 +62,6 @@ class Kill : public CareerTest {
 protected:
     using Step = std::function<void()>;
 
-    Kill() { options.adFree = false; }
-
     // Plays `approach` and `deed` through once, and then again and again with a kill somewhere within the deed.
     void killDuring(const Step& approach, const Step& deed, int kills) {
         emptyFolder(dataFolder.path());
@@ -65,7 +72,8 @@ protected:
         notes_->undone = 0;
         for (int i = 0; i < kills && !HasFailure(); ++i) {
             emptyFolder(dataFolder.path());
-            const double share = std::pow(random.value(), 2) * 1.2;
+            // Most of a deed is waiting for the disk, so every other kill aims at the short part before that.
+            const double share = i % 2 ? random.range(0.0f, 1.2f) : std::pow(10, random.range(-2.5f, -0.5f));
             runAndKill(approach, deed, std::chrono::duration_cast<Clock::duration>(notes_->deedTook * share));
             inNewProcess([this] { checkWhatIsLeft(); });
         }
@@ -103,12 +111,10 @@ private:
         if (victim == 0) {
             [&]() noexcept {
                 approach();
-                const std::jthread killer([delay] {
-                    std::this_thread::sleep_for(delay);
-                    raise(SIGKILL);
-                });
+                beKilledIn(delay);
                 deed();
                 notes_->deedEnded = true;
+                pause();
             }();
         }
         int status = 0;
@@ -142,9 +148,10 @@ TEST_F(Kill, WhileBuyingAnItem) {
 }
 
 TEST_F(Kill, WhileBuyingCoins) {
+    options.adFree = false;
     const auto openSheet = [this] {
         launchCareer();
-        for (const char* button : {"btStore", "btBuyCoin", "btBuys1"}) {
+        for (const char* button : {"btStore", "btButCoin", "btBuys1"}) {
             tap(button);
             runFor(0.5);
         }
@@ -166,12 +173,12 @@ TEST_F(Kill, WhileAMatchIsBeingSaved) {
         playUntil([] { return GameInning::player_scores + GameInning::AI_player_scores == 2; }, "two points");
     };
     killDuring(playSomePoints, [this] { driver->game().close(); }, shortOrLong(2, 20));
-    const auto pause = [&] {
+    const auto openPausePanel = [&] {
         playSomePoints();
         tap("btPause");
         waitForButton("btSaveAndQuit");
     };
-    killDuring(pause, [this] { tap("btSaveAndQuit"); }, shortOrLong(2, 20));
+    killDuring(openPausePanel, [this] { tap("btSaveAndQuit"); }, shortOrLong(2, 20));
 }
 
 // A lost match pays its prize and ends the tournament; a won one moves the draw on.

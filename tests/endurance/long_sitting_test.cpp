@@ -1,5 +1,6 @@
 #include <malloc.h>
 
+#include "ads/placement/keep_single.h"
 #include "endurance/endurance.h"
 #include "engine/base/asset_cache.h"
 #include "engine/base/clock.h"
@@ -33,11 +34,10 @@ protected:
         runUntil([] { return clocks::timeScale() == 0; }, "the result", 1800);
         driver->setBot(std::nullopt);
         driver->game().draw();
-        for (int presses = 0; !canTap("btQuickPlay"); ++presses) {
-            ASSERT_LT(presses, 30);
-            canTap("closeButton") ? driver->tap("closeButton") : driver->press(Button::Back);
-            runFor(3);
-        }
+        if (KeepSingle::Instance()->IsInterstitialShowing()) tap("closeButton");
+        tap("btBackToMenu");
+        waitForButton("btQuickPlay");
+        runFor(1);
         driver->game().draw();
     }
 };

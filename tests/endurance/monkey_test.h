@@ -19,6 +19,13 @@ protected:
         runFor(3);
         EXPECT_TRUE(activeSceneName() == "hardcourt" || clocks::timeScale() > 0) << "the menus stand still";
     }
+
+    // The rules log every double fault as an error, which here is none.
+    std::vector<std::string> troubles() const {
+        auto errors = log.errors;
+        std::erase_if(errors, [](const std::string& line) { return line.starts_with("ServeFailRestartServe"); });
+        return errors;
+    }
 };
 
 }  // namespace tennis

@@ -26,7 +26,7 @@ protected:
         Monkey(*driver, ~seed).playFor(kTicksPerLaunch / 2);
         *ticks += clocks::tickCount();
         if (number % 3 != 2) closeGame();
-        EXPECT_THAT(log.errors, testing::IsEmpty());
+        EXPECT_THAT(troubles(), testing::IsEmpty());
     }
 
     Shared<std::uint64_t> ticks;
