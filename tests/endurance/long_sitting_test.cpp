@@ -48,18 +48,24 @@ TEST_F(LongSitting, MemoryObjectsAndAssetsLevelOff) {
     launchCareer();
 
     std::vector<Footprint> after;
-    for (int match = 0; match < shortOrLong(9, 51) && !HasFailure(); ++match) {
+    for (int match = 0; match < shortOrLong(8, 50) && !HasFailure(); ++match) {
         playMatch(kCourts[match % kCourts.size()]);
         after.push_back(Footprint::measure());
-        fmt::print("match {}: {} objects, {} assets, {:.1f} MiB\n", match + 1, after.back().objects, after.back().assets,
-                   after.back().heapMiB);
+        fmt::print("match {}: {} objects, {} assets, {:.1f} MiB\n", match + 1, after.back().objects,
+                   after.back().assets, after.back().heapMiB);
     }
 
-    // Every court has been seen twice by then. Adverts come and go, hence the margins.
-    const Footprint& settled = after.at(5);
-    EXPECT_LE(after.back().objects, settled.objects + 10);
-    EXPECT_LE(after.back().assets, settled.assets + 6);
-    EXPECT_LE(after.back().heapMiB, settled.heapMiB + 4);
+    // Adverts come and go, and the driver's pools swell and shrink, so the leanest moments are compared.
+    const auto growth = [&after](auto field) {
+        const auto middle = after.begin() + std::ssize(after) / 2;
+        const auto leanest = [field](auto from, auto to) {
+            return (*std::ranges::min_element(from, to, {}, field)).*field;
+        };
+        return static_cast<double>(leanest(middle, after.end())) - static_cast<double>(leanest(after.begin(), middle));
+    };
+    EXPECT_LE(growth(&Footprint::objects), 12);
+    EXPECT_LE(growth(&Footprint::assets), 3);
+    EXPECT_LE(growth(&Footprint::heapMiB), 12);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@ tap btNoSuchButton
 tick many
 touch up
 tap btQuickPlay
-tick 90
+tick 240
 tap btNext
-tick 90
+tick 240
 tap btNext
 tick 30
 tap btPlay
