@@ -103,7 +103,8 @@ void PendingRecords::rewriteFile() {
     for (const std::string& line : lines_) {
         text.append(line).push_back('\n');
     }
-    files::replace(_pendingFilePath, text);
+    // Adverts report in the middle of rallies.
+    files::replace(_pendingFilePath, text, files::Wait::No);
 }
 
 }  // namespace tennis

@@ -116,6 +116,15 @@ TEST_F(CollectorTest, NothingIsLostAcrossARestartAServerErrorAndATimeOut) {
     EXPECT_NE(events.front()["event_id"], events.back()["event_id"]);
 }
 
+TEST_F(CollectorTest, ABatchFollowsAnEndpointThatHasMoved) {
+    LoopbackServer server;
+    launchWith(server);
+    Collector::Url += "/old";
+    collect(0, 10);
+    tickUntil(*runtime, nothingIsPending);
+    EXPECT_EQ(numbersOf(server.acceptedEvents()), sequence(0, 10));
+}
+
 TEST_F(CollectorTest, LinesPushedOutDuringAnUploadAreNotAcknowledgedTwice) {
     std::string backlog;
     for (const int number : sequence(0, 1030)) {

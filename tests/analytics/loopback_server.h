@@ -18,6 +18,7 @@ public:
 
     explicit LoopbackServer(std::deque<Reply> script = {}) : script_(std::move(script)) {
         server_.Post("/events", [this](const auto& request, auto& response) { response.status = handle(request); });
+        server_.Post("/events/old", [](const auto&, auto& response) { response.set_redirect("/events", 301); });
         url = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1")) + "/events";
         thread_ = std::jthread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) {

@@ -63,7 +63,7 @@ Routine ImmersiveInGameAdMgr::startUp() {
         _initStarted = false;
         co_return;
     }
-    for (int waited = 0; !hasGraphicsDevice() && waited < kGraphicsWaitTicks; ++waited) {
+    for (int tick = 1; !hasGraphicsDevice() && tick < kGraphicsWaitTicks; ++tick) {
         co_await NextTick{};
     }
     _initStarted = startSdk();

@@ -50,11 +50,16 @@ void FittedOverlayLayout::Reset() {
     _appliedAspect = -1;
 }
 
+LayoutRect* FittedOverlayLayout::ResolveHost() const {
+    const ImmersiveOverlayMgr* overlays = ImmersiveOverlayMgr::Instance();
+    return overlays ? overlays->firstHostOf(adName) : nullptr;
+}
+
 bool FittedOverlayLayout::fit(bool firstShow) {
     ImmersiveOverlayMgr& overlays = *ImmersiveOverlayMgr::Instance();
     const LayoutRect* ad = overlays.TryGetAdRectTransform(adName);
     if (!ad) return refuse("未取到 RectTransform");
-    const LayoutRect* host = overlays.firstHostOf(adName);
+    const LayoutRect* host = ResolveHost();
     if (!host) return refuse("未找到 Host");
     const Vec2 adSize = ad->size();
     const float aspect = measureAspect(adSize);

@@ -8,6 +8,8 @@
 
 namespace tennis {
 
+class LayoutRect;
+
 // Gives an overlay advert the largest scale at which it fits the free part of its host. Sizes are canvas units.
 class FittedOverlayLayout {
 public:
@@ -23,6 +25,7 @@ public:
     bool TryRelayoutIfNeeded();  // fits again when the SDK has changed the advert's shape
     void Close();
     void Reset();
+    LayoutRect* ResolveHost() const;
 
 protected:
     struct FreeArea {

@@ -41,16 +41,16 @@ void ImmersiveOverlayMgr::onUpdate() {
     for (Runtime& runtime : _runtime) {
         if (!runtime.IsShowing) continue;
         runtime.ShowSeconds += clocks::realDelta();
-        if (!runtime.isDueForReplacement(runtime.AdName, false) || !runtime.takeFreshAd()) continue;
-        runtime.present(_slots.at(runtime.AdName).host->object());
-        logInfo("[ImmersiveOverlayMgr] Auto-replaced adName={}", runtime.AdName);
+        if (!runtime.isDueForReplacement(runtime.adName(), false) || !runtime.takeFreshAd()) continue;
+        runtime.present(_slots.at(runtime.adName()).host->object());
+        logInfo("[ImmersiveOverlayMgr] Auto-replaced adName={}", runtime.adName());
     }
 }
 
 void ImmersiveOverlayMgr::onDestroy() {
     if (g_Instance != this) return;
     for (Runtime& runtime : _runtime) {
-        runtime.release();
+        runtime.DestroyAd();
     }
     _runtime.clear();
     g_Instance = nullptr;
@@ -99,7 +99,7 @@ void ImmersiveOverlayMgr::Close(std::string_view adName) {
 
 void ImmersiveOverlayMgr::CloseAll() {
     for (const Runtime& runtime : _runtime) {
-        if (runtime.IsShowing) Close(runtime.AdName);
+        if (runtime.IsShowing) Close(runtime.adName());
     }
 }
 
@@ -145,16 +145,13 @@ LayoutRect* ImmersiveOverlayMgr::firstHostOf(std::string_view adName) const {
 }
 
 ImmersiveOverlayMgr::Runtime* ImmersiveOverlayMgr::findHolding(std::string_view adName) {
-    const auto found = std::ranges::find(_runtime, adName, &Runtime::AdName);
+    const auto found = std::ranges::find(_runtime, adName, &Runtime::adName);
     return found != _runtime.end() && found->Ad ? &*found : nullptr;
 }
 
 ImmersiveOverlayMgr::Runtime& ImmersiveOverlayMgr::runtimeFor(std::string_view adName) {
-    const auto found = std::ranges::find(_runtime, adName, &Runtime::AdName);
-    if (found != _runtime.end()) return *found;
-    Runtime& runtime = _runtime.emplace_back();
-    runtime.AdName = adName;
-    return runtime;
+    const auto found = std::ranges::find(_runtime, adName, &Runtime::adName);
+    return found != _runtime.end() ? *found : _runtime.emplace_back(adName);
 }
 
 void ImmersiveOverlayMgr::Runtime::resolvePlacement(const OverlaySlot& slot, const OverlayShowParams& layout) {
@@ -166,12 +163,17 @@ void ImmersiveOverlayMgr::Runtime::resolvePlacement(const OverlaySlot& slot, con
 }
 
 bool ImmersiveOverlayMgr::Runtime::takeFreshAd() {
-    DisplayAdPtr fresh = ImmersiveAdInventory::Instance()->Take(AdName, this);
+    DisplayAdPtr fresh = ImmersiveAdInventory::Instance()->Take(adName(), &Receiver);
     if (!fresh) return false;
-    release();
+    DestroyAd();
     Ad = std::move(fresh);
-    AdGo = nullptr;
     return true;
+}
+
+void ImmersiveOverlayMgr::Runtime::DestroyAd() {
+    AdGo = nullptr;
+    IsShowing = false;
+    release();
 }
 
 void ImmersiveOverlayMgr::Runtime::present(Object& host) {
@@ -191,16 +193,16 @@ void ImmersiveOverlayMgr::Runtime::present(Object& host) {
     if (ShownAtRealtime < 0) ShownAtRealtime = clocks::realTime();
 }
 
-void ImmersiveOverlayMgr::Runtime::OnAdImpression() {
+void ImmersiveOverlayMgr::OverlayAdReceiver::OnAdImpression() {
     logInfo("[ImmersiveOverlayMgr] OnAdImpression adName={}", AdName);
 }
 
-void ImmersiveOverlayMgr::Runtime::OnAdClicked() {
-    Clicked = true;
+void ImmersiveOverlayMgr::OverlayAdReceiver::OnAdClicked() {
+    Rt.Clicked = true;
     logInfo("[ImmersiveOverlayMgr] OnAdClicked adName={}", AdName);
 }
 
-void ImmersiveOverlayMgr::Runtime::OnAdPaidEvent(const std::optional<AdValue>& value) {
+void ImmersiveOverlayMgr::OverlayAdReceiver::OnAdPaidEvent(const std::optional<AdValue>& value) {
     logInfo("[ImmersiveOverlayMgr] OnAdPaidEvent adName={}{}", AdName, logSuffix(value));
 }
 

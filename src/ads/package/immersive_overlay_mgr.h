@@ -63,9 +63,25 @@ public:
     void onDestroy() override;
 
 private:
-    // The state of one name, which also hears the events of the advert that it holds.
-    struct Runtime : HeldAd, IImmersiveAdEventReceiver {
+    struct Runtime;
+
+    struct OverlayAdReceiver : IImmersiveAdEventReceiver {
+        OverlayAdReceiver(std::string_view adName, Runtime& runtime) : AdName(adName), Rt(runtime) {}
+
         std::string AdName;
+        Runtime& Rt;
+
+        void OnAdImpression() override;
+        void OnAdClicked() override;
+        void OnAdPaidEvent(const std::optional<AdValue>& value) override;
+    };
+
+    // The state of one name.
+    struct Runtime : HeldAd {
+        explicit Runtime(std::string_view adName) : Receiver(adName, *this) {}
+        Runtime(const Runtime&) = delete;
+
+        OverlayAdReceiver Receiver;
         Handle<Object> AdGo;
         bool IsShowing = false;
         float AppliedScale = 1;
@@ -74,13 +90,11 @@ private:
         Vec2 Pivot{0};
         Vec3 AnchoredPos{0};
 
+        const std::string& adName() const { return Receiver.AdName; }
         void resolvePlacement(const OverlaySlot& slot, const OverlayShowParams& layout);
         bool takeFreshAd();
         void present(Object& host);
-
-        void OnAdImpression() override;
-        void OnAdClicked() override;
-        void OnAdPaidEvent(const std::optional<AdValue>& value) override;
+        void DestroyAd();
     };
 
     Runtime* findHolding(std::string_view adName);

@@ -67,13 +67,8 @@ void ImmersiveInterstitialPanelUGUI::ForceClose() {
     if (whenHidden) whenHidden();
 }
 
-LayoutRect* ImmersiveInterstitialPanelUGUI::findHost() const {
-    const ImmersiveOverlayMgr* overlays = ImmersiveOverlayMgr::Instance();
-    return overlays ? overlays->firstHostOf(overlayLayout.adName) : nullptr;
-}
-
 bool ImmersiveInterstitialPanelUGUI::showAd() {
-    const LayoutRect* host = findHost();
+    const LayoutRect* host = overlayLayout.ResolveHost();
     if (!host || !ImmersiveOverlayMgr::Instance()->IsReady(overlayLayout.adName)) {
         logInfo("[ImmersiveInterstitialPanelUGUI] 插屏尚未 Ready adName={}", overlayLayout.adName);
         return false;
@@ -87,7 +82,7 @@ bool ImmersiveInterstitialPanelUGUI::showAd() {
 }
 
 void ImmersiveInterstitialPanelUGUI::placeDim() {
-    const LayoutRect* host = findHost();
+    const LayoutRect* host = overlayLayout.ResolveHost();
     LayoutRect* rect = dim ? dim->get<LayoutRect>() : nullptr;
     if (!host || !rect) return;
     dim->setParent(&host->object(), Object::Keep::LocalPlacement);

@@ -10,7 +10,6 @@ namespace tennis {
 
 class CanvasButton;
 class CanvasText;
-class LayoutRect;
 
 // The advert that covers the screen. Its close button appears after a countdown in real time.
 class ImmersiveInterstitialPanelUGUI : public Component {
@@ -39,7 +38,6 @@ public:
     void onDisable() override;
 
 private:
-    LayoutRect* findHost() const;
     bool showAd();
     void placeDim();
     void alignCloseButton();

@@ -31,7 +31,7 @@ void KeepSingle::onCreate() {
         return;
     }
     _instanceself = this;
-    overlayHosts_.collect(object());
+    _overlayHosts.collect(object());
     if (!interstitialPanel) findOrCreatePanel();
     object().keepAcrossScenes();
     setGuiInputBlocker(IsGuiInputBlocked);

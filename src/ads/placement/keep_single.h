@@ -52,7 +52,7 @@ public:
     bool ShowOverlayAd(std::string_view overlayId, float scale) { return ShowOverlayAd(overlayId, {.scale = scale}); }
     void CloseOverlayAd(std::string_view overlayId);
     // The anchors are minimum x and y, then maximum x and y.
-    void SetOverlayAnchor(std::string_view overlayId, Vec4 anchors) { overlayHosts_.setAnchors(overlayId, anchors); }
+    void SetOverlayAnchor(std::string_view overlayId, Vec4 anchors) { _overlayHosts.setAnchors(overlayId, anchors); }
 
     bool ShowInterstitial(std::function<void()> onHide = {});
     void HideInterstitial();
@@ -65,7 +65,7 @@ public:
 
     void onCreate() override;
     void onUpdate() override;
-    void onLateUpdate() override { overlayHosts_.keepOnScreen(); }
+    void onLateUpdate() override { _overlayHosts.keepOnScreen(); }
     void onApplicationFocus(bool focused) override;
     void onDestroy() override;
 
@@ -81,7 +81,7 @@ private:
     static inline std::function<bool()> isAdFree_;
     static inline double _lastShowWaitResPanel = 0;
 
-    OverlayHosts overlayHosts_;
+    OverlayHosts _overlayHosts;
     std::vector<std::string> tempCloseAdList;
     Handle<ImmersiveAdInventory> _hookedInventory;
     Connection adClicked_;

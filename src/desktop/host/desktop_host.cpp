@@ -78,11 +78,11 @@ bool DesktopHost::perform(std::string_view method, std::optional<int> argument) 
     } else if (method == "internalHideFeatureView" || method == "internalDisableFeatureScreen") {
         views.banner.reset();
     } else if (method == "internalMoreGames") {
-        views.showNotice("On a phone this opens a page of more games. There is none here.");
+        views.showNotice("On a phone, a page of more games opens now.");
     } else if (method == "internalDirectToMarket") {
-        views.showNotice("Thank you! On a phone this opens the game's store page.");
+        views.showNotice("Thank you! On a phone, the store page opens now.");
     } else if (method == "internalShowUnlockSets") {
-        views.showNotice("Nothing is on sale here: play the earlier tournaments to unlock this one.");
+        views.showNotice("Not on sale here: play on to unlock this one.");
     } else if (method == "internalSaveGoldAmounts") {
         settings::setInt(kGoldKey, argument.value());
     } else if (method == "purchase") {

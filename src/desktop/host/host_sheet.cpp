@@ -10,13 +10,17 @@ namespace {
 using namespace host_style;
 
 // Layout units from the middle of the screen.
-constexpr Rect kCard{-190, -125, 380, 250};
-constexpr Rect kTitle{-170, 84, 340, 24};
-constexpr Rect kHeadline{-170, 46, 340, 36};
-constexpr Rect kExplanation{-165, -48, 330, 56};
-constexpr Rect kProgress{-150, 10, 300, 5};
-constexpr Rect kButtonRow{-166, -103, 332, 44};
+constexpr Rect kCard{-200, -150, 400, 300};
+constexpr Rect kTitle{-180, 116, 360, 24};
+constexpr Rect kStage{-180, -22, 360, 130};
+constexpr Rect kHeadline{-180, 64, 360, 36};
+constexpr Rect kCoin{-32, -6, 64, 64};
+constexpr Rect kProgress{-150, -6, 300, 5};
+constexpr Rect kExplanation{-190, -78, 380, 48};
+constexpr Rect kButtonRow{-180, -130, 360, 44};
 constexpr float kButtonGap = 12;
+constexpr float kBallDiameter = 24;
+constexpr float kBallHop = 38;
 
 Rect onScreen(const Rect& units) {
     const Vec2 corner = screen::size() / 2.0f + units.min() * unit();
@@ -58,9 +62,8 @@ void HostSheet::draw(Painter& painter) const {
     painter.drawTexture({0, 0, screen::size().x, screen::size().y}, whiteTexture(), rgb(0x040a1c, 0.72f));
     drawCard(painter, onScreen(kCard), 18, kPaper);
     drawCentred(painter, onScreen(kTitle), definition_.title, {.face = "Inter-Bold", .size = 13, .color = kAccent});
-    drawCentred(painter, onScreen(kHeadline), definition_.headline, {.face = "Inter-ExtraBold", .size = 24});
+    drawStage(painter);
     drawCentred(painter, onScreen(kExplanation), definition_.explanation, {.size = 13, .color = kFaintInk});
-    drawProgress(painter);
 
     for (std::size_t i = 0; i < choices().size(); ++i) {
         const Choice& choice = choices()[i];
@@ -71,16 +74,25 @@ void HostSheet::draw(Painter& painter) const {
     }
 }
 
-// A ball bounces along a bar that fills. A sheet that does not play has a plain rule there.
+void HostSheet::drawStage(Painter& painter) const {
+    drawCard(painter, onScreen(kStage), 12, kInk);
+    drawCentred(painter, onScreen(kHeadline), definition_.headline,
+                {.face = "Inter-ExtraBold", .size = 22, .color = kWhite});
+    if (definition_.playSeconds > 0) {
+        drawProgress(painter);
+    } else {
+        drawPicture(painter, "UI/Common/coin", onScreen(kCoin).center(), kCoin.width);
+    }
+}
+
+// A ball bounces along a bar that fills.
 void HostSheet::drawProgress(Painter& painter) const {
     Rect bar = onScreen(kProgress);
-    drawCard(painter, bar, kProgress.height / 2, kWell);
-    if (definition_.playSeconds <= 0) return;
-
-    bar.width *= std::min(1.0f, shownSeconds_ / definition_.playSeconds);
     drawCard(painter, bar, kProgress.height / 2, kAccent);
-    const float hop = 8 + 16 * std::abs(std::sin(shownSeconds_ * 2 * kPi));
-    drawBall(painter, bar.max() + Vec2(0, hop * unit()), 16 * unit());
+    bar.width *= std::min(1.0f, shownSeconds_ / definition_.playSeconds);
+    drawCard(painter, bar, kProgress.height / 2, kBallYellow);
+    const float height = kBallDiameter / 2 + kBallHop * std::abs(std::sin(shownSeconds_ * 2 * kPi));
+    drawPicture(painter, kBall, bar.max() + Vec2(0, height * unit()), kBallDiameter);
 }
 
 }  // namespace tennis

@@ -43,6 +43,7 @@ public:
 
 private:
     std::optional<std::size_t> buttonAt(Vec2 point) const;
+    void drawStage(Painter& painter) const;
     void drawProgress(Painter& painter) const;
 
     Definition definition_;

@@ -14,9 +14,10 @@ void drawCentred(Painter& painter, const Rect& box, std::string_view text, const
                        .wordWrap = true});
 }
 
-void drawBall(Painter& painter, Vec2 centre, float diameter) {
-    const Vec2 corner = centre - diameter / 2;
-    painter.drawTexture(flipped({corner.x, corner.y, diameter, diameter}), loadTexture("UI/Common/ball"));
+void drawPicture(Painter& painter, std::string_view path, Vec2 centre, float sideUnits) {
+    const float side = sideUnits * unit();
+    const Vec2 corner = centre - side / 2;
+    painter.drawTexture(flipped({corner.x, corner.y, side, side}), loadTexture(path));
 }
 
 }  // namespace tennis::host_style

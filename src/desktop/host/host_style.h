@@ -14,6 +14,9 @@ inline constexpr Color kInk = rgb(0x10275a);
 inline constexpr Color kFaintInk = rgb(0x5a6a8e);
 inline constexpr Color kAccent = rgb(0x3268b4);
 inline constexpr Color kWell = rgb(0xdfe6f3);
+inline constexpr Color kBallYellow = rgb(0xe4fa3c);
+
+inline constexpr std::string_view kBall = "UI/Common/ball";
 
 // Pixels per unit of the 800 by 480 layout, the same along both axes.
 inline float unit() {
@@ -34,6 +37,6 @@ struct Lettering {
 // These take pixels from the bottom left.
 void drawCard(Painter& painter, const Rect& rect, float cornerUnits, Color fill);
 void drawCentred(Painter& painter, const Rect& box, std::string_view text, const Lettering& lettering);
-void drawBall(Painter& painter, Vec2 centre, float diameter);
+void drawPicture(Painter& painter, std::string_view path, Vec2 centre, float sideUnits);
 
 }  // namespace tennis::host_style

@@ -1,5 +1,6 @@
 #include "desktop/host/host_views.h"
 
+#include "ads/placement/keep_single.h"
 #include "desktop/host/host_style.h"
 #include "engine/base/clock.h"
 #include "engine/runtime/host_bridge.h"
@@ -14,14 +15,31 @@ constexpr int kDepthOverTheGame = -1000;
 constexpr float kNoticeSeconds = 3.5f;
 constexpr float kTickSeconds = static_cast<float>(clocks::kTickSeconds);
 
-// Viewport units. The screens keep their buttons out of these places.
-constexpr Rect kBanner{0.3f, 0.006f, 0.4f, 0.06f};
-constexpr Rect kNotice{0.2f, 0.003f, 0.6f, 0.044f};
-constexpr Rect kSmallAdvert{0.3f, 0.265f, 0.4f, 0.45f};
+// Layout units. The screens keep the middle two fifths of their bottom edge free for these.
+constexpr Vec2 kBannerSize{290, 26};
+constexpr Vec2 kNoticeSize{320, 20};
+constexpr float kEdgeGap = 3;
 
-Rect inPixels(const Rect& viewport) {
+// The quit dialog frames this part of the screen.
+Rect smallAdvertRect() {
     const Vec2 size = screen::size();
-    return {viewport.x * size.x, viewport.y * size.y, viewport.width * size.x, viewport.height * size.y};
+    return {0.3f * size.x, 0.265f * size.y, 0.4f * size.x, 0.45f * size.y};
+}
+
+// `across` runs from 0 at the left of the screen to 1 at its right.
+Rect atBottomEdge(Vec2 sizeUnits, float across) {
+    const Vec2 size = sizeUnits * unit();
+    const float gap = kEdgeGap * unit();
+    return {glm::mix(gap, screen::size().x - size.x - gap, across), gap, size.x, size.y};
+}
+
+Rect bannerRect(Position position) {
+    const bool left = position == Position::LEFT || position == Position::Bottom_Left;
+    return atBottomEdge(kBannerSize, left ? 0 : position == Position::RIGHT ? 1 : 0.5f);
+}
+
+Rect noticeRect() {
+    return atBottomEdge(kNoticeSize, 0.5f);
 }
 
 // The band between two fractions of the rectangle's height, clear of its sides.
@@ -30,10 +48,16 @@ Rect bandOf(const Rect& rect, float from, float to) {
     return {rect.x + margin, rect.y + rect.height * from, rect.width - 2 * margin, rect.height * (to - from)};
 }
 
-void drawSmallAdvert(Painter& painter) {
-    const Rect card = inPixels(kSmallAdvert);
+void drawBanner(Painter& painter, const Rect& card) {
+    drawCard(painter, card, kBannerSize.y / 2, rgb(0x0a1838));
+    drawPicture(painter, kBall, card.min() + card.height / 2, 16);
+    drawCentred(painter, {card.x + card.height / 2, card.y, card.width - card.height / 2, card.height},
+                "Test banner  ·  an advert goes here on a phone", {.size = 11, .color = rgb(0x9db2dc)});
+}
+
+void drawSmallAdvert(Painter& painter, const Rect& card) {
     drawCard(painter, card, 16, kPaper);
-    drawBall(painter, bandOf(card, 0.58f, 0.9f).center(), 52 * unit());
+    drawPicture(painter, kBall, bandOf(card, 0.58f, 0.9f).center(), 52);
     drawCentred(painter, bandOf(card, 0.38f, 0.56f), "Thanks for playing", {.face = "Inter-ExtraBold", .size = 22});
     drawCentred(painter, bandOf(card, 0.08f, 0.36f), "This is a test advert.\nOn a phone, a real one would stand here.",
                 {.size = 13, .color = kFaintInk});
@@ -74,36 +98,24 @@ void HostViews::onDestroy() {
     input::setInterceptor(nullptr);
 }
 
-Rect HostViews::bannerRect() const {
-    Rect place = kBanner;
-    if (banner == Position::LEFT || banner == Position::Bottom_Left) place.x = place.y;
-    if (banner == Position::RIGHT) place.x = 1 - place.width - place.y;
-    return inPixels(place);
-}
-
-Rect HostViews::noticeRect() const {
-    return inPixels(kNotice);
-}
-
-std::vector<Rect> HostViews::coveredRects() const {
-    std::vector<Rect> rects;
-    if (banner) rects.push_back(bannerRect());
-    if (showsSmallAdvert) rects.push_back(inPixels(kSmallAdvert));
-    if (noticeSecondsLeft_ > 0) rects.push_back(noticeRect());
-    return rects;
+// The interstitial has the screen to itself, and a notice borrows the banner's place.
+HostViews::Layout HostViews::layOut() const {
+    Layout layout;
+    if (KeepSingle::IsGuiInputBlocked()) return layout;
+    if (noticeSecondsLeft_ > 0) layout.notice = noticeRect();
+    if (banner && !layout.notice) layout.banner = bannerRect(*banner);
+    if (showsSmallAdvert) layout.smallAdvert = smallAdvertRect();
+    return layout;
 }
 
 void HostViews::onInterfacePass(Painter& painter) {
     painter.setDepth(kDepthOverTheGame);
-    if (banner) {
-        drawCard(painter, bannerRect(), 8, rgb(0x0a1838, 0.8f));
-        drawCentred(painter, bannerRect(), "Test banner  ·  an advert goes here on a phone",
-                    {.size = 11, .color = rgb(0x9db2dc)});
-    }
-    if (showsSmallAdvert) drawSmallAdvert(painter);
-    if (noticeSecondsLeft_ > 0) {
-        drawCard(painter, noticeRect(), 8, kPaper);
-        drawCentred(painter, noticeRect(), notice_, {.face = "Inter-SemiBold", .size = 12});
+    const Layout layout = layOut();
+    if (layout.banner) drawBanner(painter, *layout.banner);
+    if (layout.smallAdvert) drawSmallAdvert(painter, *layout.smallAdvert);
+    if (layout.notice) {
+        drawCard(painter, *layout.notice, kNoticeSize.y / 2, kPaper);
+        drawCentred(painter, *layout.notice, notice_, {.face = "Inter-SemiBold", .size = 12});
     }
     if (sheet_) sheet_->draw(painter);
 }

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "desktop/host/host_sheet.h"
 #include "engine/scene/component.h"
@@ -13,6 +12,13 @@ namespace tennis {
 // Everything that the stand-in host draws over the game.
 class HostViews : public Component {
 public:
+    // Where each view that shows now stands, in pixels from the bottom left.
+    struct Layout {
+        std::optional<Rect> banner;
+        std::optional<Rect> smallAdvert;
+        std::optional<Rect> notice;
+    };
+
     std::optional<AndroidKelvoInteract::FeatureViewPosType> banner;
     bool showsSmallAdvert = false;
 
@@ -22,8 +28,7 @@ public:
     void openSheet(HostSheet::Definition definition);
     const HostSheet* sheet() const { return sheet_ ? &*sheet_ : nullptr; }
 
-    // What the banner, the small advert and the notice cover now, in pixels from the bottom left.
-    std::vector<Rect> coveredRects() const;
+    Layout layOut() const;
 
     void onUpdate() override;
     void onDestroy() override;
@@ -31,8 +36,6 @@ public:
 
 private:
     void endSheetWith(const std::function<void()>& outcome);
-    Rect bannerRect() const;
-    Rect noticeRect() const;
 
     std::optional<HostSheet> sheet_;
     std::string notice_;

@@ -19,10 +19,10 @@ using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclo
 fs::path data;
 fs::path assets;
 
-bool writeDurably(const fs::path& path, std::string_view contents) {
+bool write(const fs::path& path, std::string_view contents, Wait wait) {
     const File file(std::fopen(path.c_str(), "wb"));
     return file && std::fwrite(contents.data(), 1, contents.size(), file.get()) == contents.size() &&
-           std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0;
+           std::fflush(file.get()) == 0 && (wait == Wait::No || fdatasync(fileno(file.get())) == 0);
 }
 
 }  // namespace
@@ -56,9 +56,9 @@ std::optional<std::string> read(const fs::path& path) {
     return contents;
 }
 
-void replace(const fs::path& file, std::string_view contents) {
+void replace(const fs::path& file, std::string_view contents, Wait wait) {
     const fs::path temporary = file.string() + ".tmp";
-    if (writeDurably(temporary, contents) && std::rename(temporary.c_str(), file.c_str()) == 0) return;
+    if (write(temporary, contents, wait) && std::rename(temporary.c_str(), file.c_str()) == 0) return;
     const int reason = errno;
     unlink(temporary.c_str());
     throw std::system_error(reason, std::generic_category(), file.string());

@@ -7,6 +7,8 @@
 namespace tennis {
 namespace {
 
+constexpr long kMostRedirects = 5;
+
 std::size_t dropResponse(char*, std::size_t size, std::size_t count, void*) {
     return size * count;
 }
@@ -57,6 +59,11 @@ HttpRequest::HttpRequest(Definition definition) : transfer_(std::make_unique<Tra
 
     transfer.set(CURLOPT_URL, definition.url.c_str());
     transfer.set(CURLOPT_PROTOCOLS_STR, "http,https");
+    // A redirect has a status below 400, so one left unfollowed would pass for a delivery. None may lead out of TLS.
+    transfer.set(CURLOPT_FOLLOWLOCATION, 1L);
+    transfer.set(CURLOPT_MAXREDIRS, kMostRedirects);
+    transfer.set(CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
+    transfer.set(CURLOPT_REDIR_PROTOCOLS_STR, definition.url.starts_with("http:") ? "http,https" : "https");
     transfer.set(CURLOPT_SSL_VERIFYPEER, 1L);
     transfer.set(CURLOPT_SSL_VERIFYHOST, 2L);
     transfer.set(CURLOPT_POSTFIELDS, transfer.body.data());
