@@ -1,3 +1,4 @@
+#include "engine/base/asset_cache.h"
 #include "engine/base/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
@@ -197,6 +198,30 @@ TEST_F(Rendering, TextIsMeasuredWithKerningMarkupAndWrapping) {
     EXPECT_EQ(measureText("game set match", style, width("game set")), measureText("game set\nmatch", style));
 }
 
+// Under another name the software driver is taken for a GPU, whose frames are multisampled.
+TEST_F(Rendering, OnAGpuEdgesAreSmoothAndSliversKeepToTheirOwnColours) {
+    setenv("force_gl_renderer", "GPU", 1);
+    constexpr float kPixel = 1 / 50.0f;
+    addQuad({-1 + kPixel / 2, 0, 0}, {.color = kGreen});
+
+    MeshData shaded = unitQuad()->data();
+    for (Vertex& vertex : shaded.vertices) {
+        vertex.color = {0.2f + 0.4f * vertex.position.x, 0, 0, 1};
+    }
+    MeshRenderer& sliver = addQuad({kPixel / 8, 0, 0}, {});
+    sliver.mesh = std::make_shared<Mesh>("Sliver", shaded);
+    sliver.object().localScale.x = kPixel / 8;
+
+    const Image frame = runtime->screenshot();
+    EXPECT_THAT(frame.pixel(50, 50), IsColor(kGreen));
+    EXPECT_THAT(frame.pixel(25, 50), IsColor(kGreen / 2.0f));
+    EXPECT_THAT(frame.pixel(100, 50), IsColor(Color(0.2f / 4, 0, 0, 1)));
+}
+
+TEST_F(Rendering, APictureThatCannotBeWrittenWholeIsAnError) {
+    EXPECT_THROW(writePng(Image(8, 8, kRed), "/dev/full"), std::runtime_error);
+}
+
 TEST_F(Rendering, MissingAndDamagedAssetsAreLoggedAndDrawNothing) {
     const TemporaryFolder assets;
     files::setFolders(dataFolder.path(), assets.path());
@@ -208,8 +233,10 @@ TEST_F(Rendering, MissingAndDamagedAssetsAreLoggedAndDrawNothing) {
     writePng(Image(64, 64, kRed), assets.path() / "cut.png");
     std::filesystem::resize_file(assets.path() / "cut.png", 60);
 
-    for (const char* path : {"missing", "cut", "stray"}) {
+    for (const char* path : {"missing", "cut", "stray", "missing"}) {
         EXPECT_EQ(loadMesh(path), nullptr) << path;
+        releaseUnusedAssets();
+        tick();
     }
     EXPECT_EQ(loadTexture("missing"), nullptr);
     sketch([cut = loadTexture("cut")](Painter& painter) {
@@ -220,7 +247,7 @@ TEST_F(Rendering, MissingAndDamagedAssetsAreLoggedAndDrawNothing) {
     runtime->draw();
 
     EXPECT_THAT(runtime->screenshot().pixel(100, 50), IsColor(kBlack));
-    EXPECT_EQ(log.errors.size(), 7u) << "one line for each, however many frames are drawn";
+    EXPECT_EQ(log.errors.size(), 7u) << "one line for each, however often it is asked for or drawn";
 }
 
 }  // namespace

@@ -17,6 +17,21 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+// No file of this process can grow while one of these lives.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit full{.rlim_cur = 0, .rlim_max = usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+private:
+    rlimit usual_{};
+};
+
 class SettingsTest : public EngineTest {
 protected:
     void saveManyValues() {
@@ -62,9 +77,7 @@ TEST_F(SettingsTest, TheEndOfATickAndAPauseCommitWithoutAFlush) {
         settings::setInt("it's \"odd\"; --", -7);
         settings::setFloat("speed", 0.1f);
         settings::setString("name", "Zoë");
-        settings::setInt("removed", 1);
         tick();
-        settings::remove("removed");
         createObject("saver").add<Saver>();
         runtime->setPaused(true);
         settings::setInt("too late", 1);
@@ -74,8 +87,8 @@ TEST_F(SettingsTest, TheEndOfATickAndAPauseCommitWithoutAFlush) {
     EXPECT_EQ(settings::getFloat("speed"), 0.1f);
     EXPECT_EQ(settings::getString("name"), "Zoë");
     EXPECT_EQ(settings::getInt("name", 5), 5);
-    EXPECT_TRUE(settings::has("paused"));
-    EXPECT_FALSE(settings::has("removed") || settings::has("too late"));
+    EXPECT_EQ(settings::getInt("paused"), 1);
+    EXPECT_EQ(settings::getInt("too late"), 0);
 }
 
 TEST_F(SettingsTest, ATransactionHoldsFlushesBackUntilItEnds) {
@@ -124,7 +137,7 @@ TEST_F(SettingsTest, ADamagedFileIsMovedAsideUntouched) {
         files::replace(file, contents);
         inNewProcess([&] {
             launch();
-            EXPECT_FALSE(settings::has("key1"));
+            EXPECT_EQ(settings::getInt("key1"), 0);
             settings::setInt("fresh", 1);
             shutDown();
             EXPECT_THAT(log.errors, ElementsAre(HasSubstr(asideName)));
@@ -155,16 +168,32 @@ TEST_F(SettingsTest, AReadOnlyStoreIsReadAndLeftAsItIs) {
 TEST_F(SettingsTest, AWriteThatFailedOnAFullDiskIsTriedAgain) {
     inNewProcess([this] {
         launch();
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit full{.rlim_cur = 0, .rlim_max = usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-        settings::setInt("coins", 5);
-        settings::flush();
-        setrlimit(RLIMIT_FSIZE, &usual);
+        {
+            const FullDisk full;
+            settings::setInt("coins", 5);
+            settings::flush();
+        }
         EXPECT_EQ(log.errors.size(), 1u);
         runFor(3);
+    });
+    launch();
+    EXPECT_EQ(settings::getInt("coins"), 5);
+}
+
+TEST_F(SettingsTest, AFullDiskAtLaunchAfterAKillDoesNotCostTheSave) {
+    inNewProcess([this] {
+        launch();
+        settings::setInt("coins", 5);
+        settings::flush();
+    });
+    inNewProcess([&] {
+        {
+            const FullDisk full;
+            launch();
+        }
+        settings::setInt("coins", 1);
+        shutDown();
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("left alone")));
     });
     launch();
     EXPECT_EQ(settings::getInt("coins"), 5);

@@ -56,10 +56,14 @@ public:
         return text;
     }
 
+    void end() {
+        if (!rest().empty()) fail("the end of the line");
+    }
+
     // Passes the command's last argument through, once it is certain that nothing follows it.
     template <class T>
     T last(T argument) {
-        if (!rest().empty()) fail("the end of the line");
+        end();
         return argument;
     }
 
@@ -84,7 +88,7 @@ void touch(Driver& driver, Words& words, Json&) {
     switch (words.oneOf<Kind>({{"down", Kind::TouchDown}, {"move", Kind::TouchMove}, {"up", Kind::TouchUp}})) {
         case Kind::TouchDown: return driver.touchDown(words.last(words.point()));
         case Kind::TouchMove: return driver.touchMove(words.last(words.point()));
-        default: return driver.touchUp();
+        default: words.end(); return driver.touchUp();
     }
 }
 
@@ -121,7 +125,8 @@ void shot(Driver& driver, Words& words, Json&) {
     driver.shot(file);
 }
 
-void state(Driver& driver, Words&, Json& answer) {
+void state(Driver& driver, Words& words, Json& answer) {
+    words.end();
     answer.update(reportState(driver));
 }
 

@@ -16,7 +16,7 @@ void main() {
     albedo *= 1.0 + params[0].z * shadow * vec3(0.14, 0.0, -0.08);
     // Filmed against the sun, a player is lifted from the front, as a reflector beside the camera would do.
     vec3 toEye = normalize(eyePosition - worldPosition);
-    float backlit = smoothstep(0.4, -0.2, dot(toEye, sunDirection));
+    float backlit = 1.0 - smoothstep(-0.2, 0.4, dot(toEye, sunDirection));
     albedo *= 1.0 + backlit * shadow * open * max(0.2 * dot(normal, toEye) + 0.16 * normal.y, 0.0);
     fragColor = vec4(shade(albedo, normal, open, params[0].x, params[0].y), 1.0);
 })";

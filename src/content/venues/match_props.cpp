@@ -15,7 +15,7 @@ void main() {
     float coverage = clamp((1.0 - radius) / fwidth(uv.x) + 0.5, 0.0, 1.0);
     vec3 normal = vec3(uv.xy, sqrt(max(1.0 - radius * radius, 0.0)));
     vec3 turned = vec3(normal.x, mat2(uv.z, uv.w, -uv.w, uv.z) * normal.yz);
-    float seam = smoothstep(0.14, 0.05, abs(turned.z - 0.9 * (turned.x * turned.x - turned.y * turned.y)));
+    float seam = 1.0 - smoothstep(0.05, 0.14, abs(turned.z - 0.9 * (turned.x * turned.x - turned.y * turned.y)));
     float light = smoothstep(-0.7, 0.7, dot(normal, vec3(-0.45, 0.7, 0.55)));
     vec3 felt = mix(vec3(0.5, 0.62, 0.1), color.rgb, light);
     fragColor = vec4(mix(felt, vec3(1.0), seam * 0.5 * light), 1.0) * coverage;

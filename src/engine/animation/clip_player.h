@@ -31,7 +31,6 @@ public:
 
     ClipState& add(std::shared_ptr<const Clip> clip);
     ClipState& add(Clip clip) { return add(std::make_shared<const Clip>(std::move(clip))); }
-    bool has(std::string_view name) const { return entries_.contains(name); }
     ClipState& state(std::string_view name);
     std::vector<std::string> clipNames() const;
 

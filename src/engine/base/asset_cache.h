@@ -32,14 +32,15 @@ protected:
 template <class T>
 class AssetCache : public AssetCacheBase {
 public:
-    // `make` runs only when the path is not cached. A null result is passed on and not kept.
+    // `make` runs only when the path is not cached. A null result is kept for good, so a missing file is looked for and
+    // reported once.
     template <class Make>
     std::shared_ptr<T> get(std::string_view path, Make&& make) {
         if (const auto found = assets_.find(path); found != assets_.end()) {
             return std::const_pointer_cast<T>(std::static_pointer_cast<const T>(found->second));
         }
         std::shared_ptr<T> asset = make();
-        if (asset) assets_.emplace(path, asset);
+        assets_.emplace(path, asset);
         return asset;
     }
 };

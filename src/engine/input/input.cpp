@@ -138,10 +138,6 @@ void post(const InputEvent& event) {
     posted.push_back(event);
 }
 
-bool hasQueuedEvents() {
-    return !posted.empty() || !queued.empty();
-}
-
 void setInterceptor(std::function<bool(const InputEvent&)> newInterceptor) {
     interceptor = std::move(newInterceptor);
 }

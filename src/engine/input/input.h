@@ -48,7 +48,6 @@ void consume(Button button);
 
 // Queues an event for the coming ticks.
 void post(const InputEvent& event);
-bool hasQueuedEvents();
 
 // Lets whatever covers the game see events first. Those for which it answers true never reach the game; a touch whose
 // beginning it took stays unknown to the game, and one that the game already has is cancelled.

@@ -53,7 +53,8 @@ float NetCollider::gap(Vec3 centre, float radius) const {
 // Strides along the parabola, never further than the gap, so that no speed is enough to step through.
 std::optional<Touchdown> NetCollider::sweep(const Flight& flight, float seconds) const {
     const float topSpeed = std::max(glm::length(flight.velocity), glm::length(flight.velocityAt(seconds)));
-    for (float time = 0; time <= seconds && topSpeed > 0;) {
+    if (!std::isnormal(topSpeed)) return std::nullopt;  // strides of no time would never end
+    for (float time = 0; time <= seconds;) {
         const Vec3 centre = flight.positionAt(time);
         const float distance = gap(centre, flight.radius);
         const Vec3 core = nearestOnCore(centre);

@@ -1,5 +1,6 @@
 #include "engine/render/image.h"
 
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -76,9 +77,15 @@ std::optional<glm::ivec2> readImageSize(const std::filesystem::path& file) {
 }
 
 void writePng(const Image& image, const std::filesystem::path& file) {
-    const bool written = !image.bytes.empty() && stbi_write_png(file.c_str(), image.width, image.height, kChannels,
-                                                                image.bytes.data(), image.width * kChannels);
-    if (!written) throw std::runtime_error("cannot write " + file.string());
+    // The encoder's own way of writing a file overlooks a full disk.
+    std::ofstream stream(file, std::ios::binary);
+    const auto append = [](void* target, void* bytes, int count) {
+        static_cast<std::ofstream*>(target)->write(static_cast<const char*>(bytes), count);
+    };
+    const bool encoded =
+        !image.bytes.empty() && stbi_write_png_to_func(append, &stream, image.width, image.height, kChannels,
+                                                       image.bytes.data(), image.width * kChannels);
+    if (!encoded || !stream.flush()) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace tennis

@@ -47,7 +47,7 @@ struct Material {
     int renderQueue = kOpaqueQueue;  // lower queues are drawn first
     bool blended = false;            // blended surfaces leave the depth buffer alone
     bool twoSided = false;
-    bool tiled = false;  // the main texture repeats, whichever one is put there
+    bool tiled = false;  // the main texture repeats
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -28,7 +28,6 @@ public:
     // Decodes the picture anew. One that turns out to be damaged logs an error and gives a single clear pixel.
     Image pixels() const;
 
-    bool repeats = false;
     bool mipmapped = true;  // a picture that is never shrunk much is cheaper to draw without
 
 private:

@@ -36,7 +36,6 @@ public:
     void setPosition(Vec3 position);
     void setRotation(Quat rotation);
     void setEulerAngles(Vec3 degrees) { setRotation(fromEuler(degrees)); }
-    void translate(Vec3 localOffset) { setPosition(position() + rotation() * localOffset); }
     void rotate(Vec3 localDegrees);
 
     // The tree.

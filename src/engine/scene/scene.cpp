@@ -56,14 +56,6 @@ void registerTemplate(std::string path, std::function<void(Object& root)> build)
     templates.insert_or_assign(std::move(path), std::move(recipe));
 }
 
-std::vector<std::string> registeredTemplatePaths() {
-    std::vector<std::string> paths;
-    for (const auto& [path, recipe] : templates) {
-        paths.push_back(path);
-    }
-    return paths;
-}
-
 void addStartupHook(std::function<void()> hook) {
     startupHooks.push_back(std::move(hook));
 }

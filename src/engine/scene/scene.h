@@ -31,7 +31,6 @@ private:
 void registerScene(std::string name, std::function<void(SceneBuilder&)> build);
 // The root is named after the last step of the path.
 void registerTemplate(std::string path, std::function<void(Object& root)> build);
-std::vector<std::string> registeredTemplatePaths();
 void addStartupHook(std::function<void()> hook);  // runs once, before the first scene is loaded
 
 Template loadTemplate(std::string_view path);  // empty when nothing is registered there

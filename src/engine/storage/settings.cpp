@@ -64,7 +64,7 @@ void commit(Sync sync) {
 
 void giveUpOnFile(const SettingsFile::Error& error) {
     const std::string path = store.path.string();
-    const auto aside = error.busy ? std::nullopt : files::moveAside(path);
+    const auto aside = error.mayPass ? std::nullopt : files::moveAside(path);
     if (!aside) {
         logError("{} cannot be read ({}); it is left alone, and nothing is saved in this run", path, error.what());
         store.path.clear();
@@ -79,10 +79,6 @@ void giveUpOnFile(const SettingsFile::Error& error) {
 }
 
 }  // namespace
-
-bool has(std::string_view key) {
-    return store.values.contains(key);
-}
 
 int getInt(std::string_view key, int fallback) {
     const auto* value = find<std::int64_t>(key);
@@ -111,10 +107,6 @@ void setString(std::string_view key, std::string_view value) {
     set(key, std::string(value));
 }
 
-void remove(std::string_view key) {
-    if (store.values.erase(std::string(key)) > 0) store.unwritten.emplace(key);
-}
-
 void flush() {
     store.flushHeldBack = store.openTransactions > 0;
     if (!store.flushHeldBack && (store.unsynced || !store.unwritten.empty())) commit(Sync::WaitForDisk);
@@ -131,7 +123,8 @@ Transaction::~Transaction() {
 
 void open(const fs::path& file) {
     store.path = file;
-    if (std::error_code error; !fs::exists(file, error)) return;
+    // A folder that cannot be looked into may well hold a saved game, which a fresh one must not be written over.
+    if (std::error_code error; !fs::exists(file, error) && !error) return;
     try {
         store.file = std::make_unique<SettingsFile>(file);
         store.values = store.file->read();

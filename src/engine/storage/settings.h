@@ -8,7 +8,6 @@
 // Whatever is set between two commits reaches the disk together or not at all.
 namespace tennis::settings {
 
-bool has(std::string_view key);
 int getInt(std::string_view key, int fallback = 0);
 float getFloat(std::string_view key, float fallback = 0);
 std::string getString(std::string_view key, std::string_view fallback = {});
@@ -16,7 +15,6 @@ std::string getString(std::string_view key, std::string_view fallback = {});
 void setInt(std::string_view key, int value);
 void setFloat(std::string_view key, float value);
 void setString(std::string_view key, std::string_view value);
-void remove(std::string_view key);
 
 // One durable transaction. A failure is logged, and the values stay in memory to be tried again.
 void flush();

@@ -7,6 +7,11 @@ namespace {
 
 constexpr int kBusyWaitMilliseconds = 200;
 
+// Even reading takes room on the disk when the last run was killed and left its write-ahead log behind.
+bool mayPass(int result) {
+    return result == SQLITE_BUSY || result == SQLITE_FULL || result == SQLITE_IOERR || result == SQLITE_NOMEM;
+}
+
 }  // namespace
 
 class SettingsFile::Statement {
@@ -68,7 +73,7 @@ SettingsFile::~SettingsFile() {
 
 void SettingsFile::check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-    throw Error(sqlite3_errstr(result), result == SQLITE_BUSY);
+    throw Error(sqlite3_errstr(result), mayPass(result));
 }
 
 void SettingsFile::execute(const char* sql) {
@@ -114,13 +119,10 @@ void SettingsFile::write(const SettingValues& values, const SettingKeys& changed
 
 void SettingsFile::writeRows(const SettingValues& values, const SettingKeys& changed) {
     Statement store(*this, "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)");
-    Statement erase(*this, "DELETE FROM settings WHERE key = ?");
     for (const std::string& key : changed) {
-        const auto found = values.find(key);
-        Statement& statement = found == values.end() ? erase : store;
-        statement.bind(1, key);
-        if (found != values.end()) std::visit([&store](const auto& value) { store.bind(2, value); }, found->second);
-        statement.nextRow();
+        store.bind(1, key);
+        std::visit([&store](const auto& value) { store.bind(2, value); }, values.at(key));
+        store.nextRow();
     }
 }
 

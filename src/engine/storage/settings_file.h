@@ -21,8 +21,8 @@ using SettingKeys = std::set<std::string, std::less<>>;
 class SettingsFile {
 public:
     struct Error : std::runtime_error {
-        Error(const char* reason, bool fileIsBusy) : std::runtime_error(reason), busy(fileIsBusy) {}
-        bool busy;  // another program holds the file, which says nothing against its contents
+        Error(const char* reason, bool isPassing) : std::runtime_error(reason), mayPass(isPassing) {}
+        bool mayPass;  // a busy file or a full disk says nothing against the file's contents
     };
     enum class Sync { WaitForDisk, DoNotWait };
 
@@ -31,7 +31,7 @@ public:
 
     SettingValues read();  // changes nothing on disk
 
-    // Stores the `changed` keys as one transaction; those that `values` lacks are deleted.
+    // Stores the `changed` keys as one transaction.
     void write(const SettingValues& values, const SettingKeys& changed, Sync sync);
 
 private:

@@ -40,7 +40,7 @@ GpuTexture& Device::texture(const TexturePtr& texture) {
 
 void Device::bind(const TexturePtr& picture, int unit, GpuTexture::Filter filter, bool tiled) {
     if (!picture) return texture(whiteTexture()).bind(unit, GpuTexture::Filter::Nearest);
-    texture(picture).bind(unit, picture->mipmapped ? filter : GpuTexture::Filter::Linear, tiled || picture->repeats);
+    texture(picture).bind(unit, picture->mipmapped ? filter : GpuTexture::Filter::Linear, tiled);
 }
 
 Surface& Device::surface(const TexturePtr& target) {

@@ -6,14 +6,18 @@
 namespace tennis::rendering {
 namespace {
 
+// With multisampling, the middle of a pixel may lie far outside a thin triangle, where its colours and normals would
+// run out of range and sparkle. Texture coordinates stay in the middle, since their derivatives depend on it.
 constexpr const char* kVertexStage = R"(#version 300 es
 layout(location = 0) in vec3 inPosition;
 layout(location = 1) in vec3 inNormal;
 layout(location = 2) in vec4 inUv;
 layout(location = 3) in vec4 inColor;
 uniform mat4 viewProjection, model;
-out vec3 worldPosition, worldNormal;
-out vec4 uv, vertexColor;
+out vec3 worldPosition;
+out vec4 uv;
+centroid out vec3 worldNormal;
+centroid out vec4 vertexColor;
 uniform vec4 params[4];
 uniform vec3 eyePosition;
 uniform float time;
@@ -33,8 +37,10 @@ void main() {
 constexpr const char* kFragmentPrelude = R"(#version 300 es
 precision highp float;
 precision highp sampler2D;
-in vec3 worldPosition, worldNormal;
-in vec4 uv, vertexColor;
+in vec3 worldPosition;
+in vec4 uv;
+centroid in vec3 worldNormal;
+centroid in vec4 vertexColor;
 out vec4 fragColor;
 uniform sampler2D mainTexture, secondTexture;
 uniform vec4 color, params[4];
@@ -57,7 +63,7 @@ vec3 shade(vec3 albedo, vec3 normal, float occlusion, float specular, float shin
 
     float highlight = max(1.0 - (1.0 - dot(n, normalize(sunDirection + toEye))) * shininess * 0.25, 0.0);
     highlight *= highlight;
-    return sqrt(lit + specular * highlight * highlight * occlusion);
+    return sqrt(max(lit + specular * highlight * highlight * occlusion, 0.0));
 }
 #line 1
 )";
