@@ -11,8 +11,9 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "match/flow/game_inning.h"
+#include "match/flow/game_rule.h"
+#include "match/flow/match_phase.h"
 #include "platform/android/android_kelvo_interact.h"
-#include "screens/match/ui_playing_controller.h"
 #include "support/career_test.h"
 
 namespace tennis {
@@ -37,6 +38,7 @@ struct Ledger {
     int saveState;
     int savedRound;
     int savedPoints;
+    int rankingPoints;
 
     static Ledger read() {
         const int tournament = GameData::readWorldTourMode();
@@ -48,13 +50,14 @@ struct Ledger {
                 AndroidKelvoInteract::getAdFree(),
                 saveState,
                 saveState == tour_save::kNothing ? 0 : GameData::readWorldTourSaveCurrentMatchNumber(tournament),
-                saveState == tour_save::kMatch ? points : 0};
+                saveState == tour_save::kMatch ? points : 0,
+                GameData::readAICurrentScores()[GameData::readChooseWhichPlayer()]};
     }
 
     bool operator==(const Ledger&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Ledger& ledger) {
         return out << fmt::format("{}", std::tie(ledger.coins, ledger.racket, ledger.adFree, ledger.saveState,
-                                                 ledger.savedRound, ledger.savedPoints));
+                                                 ledger.savedRound, ledger.savedPoints, ledger.rankingPoints));
     }
 };
 
@@ -144,7 +147,8 @@ TEST_F(Kill, WhileBuyingAnItem) {
         waitForButton("btYes");
         runFor(0.5);
     };
-    killDuring(askToBuy, [this] { tap("btYes"); }, shortOrLong(4, 40));
+    killDuring(
+        askToBuy, [this] { tap("btYes"); }, shortOrLong(4, 40));
 }
 
 TEST_F(Kill, WhileBuyingCoins) {
@@ -156,7 +160,8 @@ TEST_F(Kill, WhileBuyingCoins) {
             runFor(0.5);
         }
     };
-    killDuring(openSheet, [this] { tap("btHostConfirm"); }, shortOrLong(4, 20));
+    killDuring(
+        openSheet, [this] { tap("btHostConfirm"); }, shortOrLong(4, 20));
 }
 
 TEST_F(Kill, WhileEnteringATournament) {
@@ -164,7 +169,8 @@ TEST_F(Kill, WhileEnteringATournament) {
         launchCareer();
         openTournament();
     };
-    killDuring(showDraw, [this] { tap("btPlay"); }, shortOrLong(4, 40));
+    killDuring(
+        showDraw, [this] { tap("btPlay"); }, shortOrLong(4, 40));
 }
 
 TEST_F(Kill, WhileAMatchIsBeingSaved) {
@@ -172,24 +178,33 @@ TEST_F(Kill, WhileAMatchIsBeingSaved) {
         enterTournament();
         playUntil([] { return GameInning::player_scores + GameInning::AI_player_scores == 2; }, "two points");
     };
-    killDuring(playSomePoints, [this] { driver->game().close(); }, shortOrLong(2, 20));
+    killDuring(
+        playSomePoints, [this] { driver->game().close(); }, shortOrLong(2, 20));
     const auto openPausePanel = [&] {
         playSomePoints();
         tap("btPause");
         waitForButton("btSaveAndQuit");
     };
-    killDuring(openPausePanel, [this] { tap("btSaveAndQuit"); }, shortOrLong(2, 20));
+    killDuring(
+        openPausePanel, [this] { tap("btSaveAndQuit"); }, shortOrLong(2, 20));
 }
 
 // A lost match pays its prize and ends the tournament; a won one moves the draw on.
 TEST_F(Kill, AtTheEndOfATourMatch) {
-    const auto decideMatch = [this] {
-        enterTournament();
-        playUntil(UI_Playing_Controller::isMatchDecided, "match point");
-    };
-    for (int seed = 1; seed <= shortOrLong(2, 6); ++seed) {
-        options.runtime.seed = seed;
-        killDuring(decideMatch, [this] { runFor(1.2); }, shortOrLong(2, 10));
+    for (const Contestant winner : {GameRule::PLAYER, GameRule::AI_PLAYER}) {
+        const auto reachMatchPoint = [&] {
+            enterTournament();
+            skipWalkOn();
+            GameInning::of(winner) = {.points = 3, .games = 5, .sets = 1};
+            tap("btPause");
+            tap("btContinue");
+        };
+        const auto endPoint = [&] {
+            GameRule::fail_Player = rivalOf(winner);
+            MatchPhase::SetGameState(MatchPhase::GAME_OVER);
+            runFor(1.2);
+        };
+        killDuring(reachMatchPoint, endPoint, shortOrLong(2, 30));
     }
 }
 

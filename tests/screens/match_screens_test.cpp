@@ -180,11 +180,13 @@ TEST_F(MatchScreens, ALostMatchIsSettledOnceWhenTheApplicationIsLeftAfterMatchPo
     EXPECT_EQ(saveState(), tour_save::kNothing);
 }
 
-TEST_F(MatchScreens, AWonRoundIsKeptWhenTheGameIsClosedAfterMatchPoint) {
+TEST_F(MatchScreens, AWonRoundIsKeptAndCreditedOnceWhenTheGameIsKilledAfterMatchPoint) {
     inNewProcess([this] {
         startTourMatch();
-        award(GameRule::PLAYER, 16);
-        closeGame();
+        award(GameRule::PLAYER, 15);
+        tap("btPause");  // saves the match one point from its end
+        tap("btContinue");
+        award(GameRule::PLAYER, 1);
     });
     launch();
     openTournament();
@@ -239,6 +241,18 @@ TEST_F(MatchScreens, SavingWithTooFewCoinsOpensTheCoinScreenAndComesBackToAPanel
     EXPECT_FALSE(showsText("bucks"));
     EXPECT_TRUE(showsText("CHANGEOVER"));
     EXPECT_EQ(coins(), GameRule::saveCostCoin - 1);
+}
+
+TEST_F(MatchScreens, AWalkOnThatTheCoinScreenCutShortDoesNotRestartThePoint) {
+    launchCareer(k1000Event, [] { GameData::savePlayerSumCoin(250'000); });
+    openTournament();
+    playFromTourInfo();
+    for (const auto button : {"btPause", "btSaveAndQuit", "btBack", "btContinue"})
+        tap(button);
+    for (int tick = 0; tick < 300; ++tick) {
+        driver->tick();
+        ASSERT_NE(MatchPhase::currentGameState, MatchPhase::GAME_WAITING_SERVE);
+    }
 }
 
 TEST_F(MatchScreens, APanelHidesTheAdvertBoardsAndSwitchesTheSound) {

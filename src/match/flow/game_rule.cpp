@@ -4,6 +4,7 @@
 
 #include "core/game_data.h"
 #include "engine/base/log.h"
+#include "engine/storage/settings.h"
 #include "match/flow/game_inning.h"
 #include "match/flow/gesture.h"
 #include "match/flow/match_display.h"
@@ -54,7 +55,8 @@ void showBanner(Contestant who) {
     if (held == 0 || !display) return;
     const Tally& leader = GameInning::of(who);
     if (GameRule::isSetDetermineVictory || (leader.games == 5 && GameInning::of(rivalOf(who)).games == 4)) {
-        if (leader.sets == setsToWin() - 1) return display->ShowBreakPoint(held == 1 ? ONE_MATCH_POINT : TWO_MATCH_POINT);
+        if (leader.sets == setsToWin() - 1)
+            return display->ShowBreakPoint(held == 1 ? ONE_MATCH_POINT : TWO_MATCH_POINT);
         return display->ShowBreakPoint(held == 1 ? ONE_SET_POINT : TWO_SET_POINT);
     }
     if (GameRule::serve_player != who) display->ShowBreakPoint(held == 1 ? ONE_BREAK_POINT : TWO_BREAK_POINT);
@@ -143,11 +145,14 @@ void GameRule::finishGame() {
 }
 
 void GameRule::finishMatch() {
+    // Points that were stored without the result could be earned again from a match saved earlier.
+    const settings::Transaction pointsAndResult;
     const bool won = lastWinner == PLAYER;
     const bool title = isTour() && won && creditRoundWon();
     if (isTour() && !won) CalculateLeftScores();
     shouldShowGameOver = isTour() && (title || !won);
     refreshPlayerRanking();
+    if (MatchPanels* panels = MatchPanels::current(); panels && isTour()) panels->settleTourMatch();
 
     GameInning::player.sets = GameInning::opponent.sets = 0;
     Gesture::inputEnable = false;

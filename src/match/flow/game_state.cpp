@@ -70,6 +70,7 @@ void GameState::onUpdate() {
             if (playerSkipsWalkOn()) DoStopWalking();
             break;
         case GAME_BEGIN_SERVE:
+            stopAllRoutines();  // the way back from the coin screen cuts a walk-on or a celebration short
             DoServeWork();
             SetGameState(GAME_RUNNING);
             break;
@@ -120,7 +121,8 @@ Routine GameState::DoGameOverWork() {
 
     Side& winner = sideOf(rivalOf(GameRule::fail_Player));
     winner.animationTrigger = true;
-    ClipControl::playOn(winner, isLoveAll() ? AnimationState::FROM_IDLE_TO_WINSCORES : AnimationState::FROM_IDLE_TO_WIN);
+    ClipControl::playOn(winner,
+                        isLoveAll() ? AnimationState::FROM_IDLE_TO_WINSCORES : AnimationState::FROM_IDLE_TO_WIN);
     co_await GameSeconds{kCelebrationSeconds};
 
     if (!isLoveAll()) co_return SetGameState(GAME_BEGIN_SERVE);

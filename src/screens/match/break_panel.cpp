@@ -84,9 +84,9 @@ void BreakPanel::switchVoice() {
 void BreakPanel::SaveAndQuitWorldTour() {
     if (GameData::readPlayerSumCoin() < GameRule::saveCostCoin) {
         SetButtonEnable(false);
-        if (!UI_SetBuyCoin_Creator::instance) return;
+        if (!uiBuyCoin) return;
         object().setActive(false);  // or its advert would lie over the coin packs; they open it again as they close
-        UI_SetBuyCoin_Creator::instance->Show();
+        uiBuyCoin->Show();
         return;
     }
     const settings::Transaction costAndSave;

@@ -7,6 +7,7 @@ namespace tennis {
 
 class GameOver_UI;
 class MyButton;
+class UI_SetBuyCoin_Creator;
 
 // What the between-games and pause panels have in common: go on, give up, save and quit, and the sound switch.
 class BreakPanel : public Component {
@@ -14,6 +15,7 @@ public:
     enum class voiceStates { on, off };
 
     Handle<GameOver_UI> uiGameOver;
+    Handle<UI_SetBuyCoin_Creator> uiBuyCoin;
     Handle<Withdraw> uiWithdraw;
     Handle<MyButton> btWithdraw, btVoice, btContinue, btSaveAndQuit;
     Handle<Object> objectVoiceOn, objectVoiceOff, objectContinue, objectSaveAndQuit, objectWithdraw;

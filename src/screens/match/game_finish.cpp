@@ -1,41 +1,19 @@
 #include "screens/match/game_finish.h"
 
-#include "core/game_data.h"
 #include "engine/scene/object.h"
-#include "engine/storage/settings.h"
 #include "match/flow/game_inning.h"
 #include "match/flow/game_rule.h"
 #include "platform/android/android_kelvo_interact.h"
 #include "screens/match/all_game_over.h"
 #include "screens/match/game_over_ui.h"
 #include "screens/match/panel_steps.h"
-#include "screens/match/tour_match_save.h"
-#include "screens/match/tour_stage.h"
-#include "screens/menus/draw_rules.h"
 #include "screens/menus/menu_input.h"
 #include "ui_toolkit/gui_text.h"
 
 namespace tennis {
-namespace {
-
-void settleTourMatch() {
-    const settings::Transaction resultAndPrize;
-    forgetSavedTourMatch();
-    if (GameRule::shouldShowGameOver) {
-        GameData::addPlayerCoins(TourStage::prizeReached());
-    } else {
-        // The tour information finds this draw saved, so it does not move it on again.
-        draw_rules::prepareRound();
-        draw_rules::saveComingMatch();
-    }
-    GameData::Save();
-}
-
-}  // namespace
 
 void GameFinish::Show() {
     guiWhoWin->m_Text = verdictText();
-    if (GameRule::isTour()) settleTourMatch();
     object().setTreeActive(true);
     uiGameOver->object().setActive(true);
     setButtonsEnabled(true, {btNext});

@@ -9,7 +9,7 @@ class GameOver_UI;
 class GUIText;
 class MyButton;
 
-// The end of a tour match. It pays the prize when the tournament is over, and otherwise saves the next round.
+// The end of a tour match. The prize has been paid, or the next round saved, with the last point.
 class GameFinish : public Component {
 public:
     Handle<GameOver_UI> uiGameOver;

@@ -17,7 +17,7 @@
 namespace tennis {
 
 void GameOver_UI::Show(UI_Playing_Controller& root) {
-    // These panels pay as they open, so they open only once.
+    // Opened again, a result would pay a second time or show statistics that have been cleared.
     if (IsSettlementPanelShowing()) return;
 
     uiPlayingCtrl = root;

@@ -18,6 +18,7 @@ void GamePause::SaveWorldTour() {
 }
 
 void GamePause::resumeMatch() {
+    showScores->Hide();
     returnFromPause();
 }
 

@@ -8,6 +8,7 @@
 #include "match/flow/match_phase.h"
 #include "match/players/ai_player_info.h"
 #include "screens/match/tour_match_save.h"
+#include "screens/match/tour_stage.h"
 #include "screens/match/tranning_ani.h"
 #include "screens/match/ui_game_over_ui_creator.h"
 #include "screens/match/ui_playing_creator.h"
@@ -51,6 +52,18 @@ void UI_Playing_Controller::ShowGameOver() {
     uiGameOver->Show();
 }
 
+void UI_Playing_Controller::settleTourMatch() {
+    forgetSavedTourMatch();
+    if (GameRule::shouldShowGameOver) {
+        GameData::addPlayerCoins(TourStage::prizeReached());
+    } else {
+        // The tour information finds this draw saved, so it does not move it on again.
+        draw_rules::prepareRound();
+        draw_rules::saveComingMatch();
+    }
+    GameData::Save();
+}
+
 void UI_Playing_Controller::destroyScreens() {
     uiPlaying->DestroyObject();
     uiGameOver->DestroyObject();
@@ -64,12 +77,12 @@ void UI_Playing_Controller::SaveWorldTour() {
 }
 
 void UI_Playing_Controller::onApplicationPause(bool /*paused*/) {
-    const settings::Transaction asOne;
+    const settings::Transaction asOne;  // so the flush comes last, whichever way this ends
     GameData::Save();
     // Until the match is set up, the score is still that of the one before.
     if (MatchPhase::currentGameState == MatchPhase::GAME_START) return;
 
-    // The application may never come back, so the result is settled without waiting for the celebration.
+    // The application may never come back, so the result opens without waiting for the celebration.
     if (isMatchDecided()) return ShowGameOver();
 
     const bool trainsForTour = GameRule::isTraining() && GameRule::isTour(GameRule::lastGameMode);

@@ -28,6 +28,7 @@ public:
 
     // Opens the panel that currentGameOverMode names.
     void ShowGameOver() override;
+    void settleTourMatch() override;
     void destroyScreens() override;
     static void SaveWorldTour();
 

@@ -10,8 +10,11 @@
 #include "screens/match/game_over_ui.h"
 #include "screens/match/game_pause.h"
 #include "screens/match/panel_steps.h"
+#include "screens/match/quick_play_game_over.h"
 #include "screens/match/single_game_over.h"
 #include "screens/match/tour_stage.h"
+#include "screens/match/ui_playing_controller.h"
+#include "screens/match/ui_playing_creator.h"
 
 namespace tennis {
 
@@ -46,7 +49,8 @@ void Withdraw::CallGamePauseWithdraw() {
     UI_Control::loadMainFirstUI = UI_Control::loadFirstUI::FIRST_UI_QUICK_PLAY;
     clocks::setTimeScale(0);
     GameRule::lastWinner = GameRule::AI_PLAYER;
-    uiGameOver->ShowQuickPlayOver();
+    uiGameOver->uiPlayingCtrl->uiPlaying->Hide();
+    uiQuickPlayOver->Show();
 }
 
 void Withdraw::Back() {

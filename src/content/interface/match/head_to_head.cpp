@@ -5,6 +5,7 @@
 #include "content/interface/match/column_text.h"
 #include "core/game_data.h"
 #include "core/store.h"
+#include "match/flow/game_rule.h"
 #include "screens/match/the_same_part.h"
 #include "screens/match/ui_playing_controller.h"
 
@@ -28,6 +29,24 @@ constexpr std::array kStatisticsRows{
     StatisticsRow{"POINTS WON", &StatisticsTexts::guiTotalPointsWon_Player, &StatisticsTexts::guiTotalPointsWon_AI},
     StatisticsRow{"BREAK POINTS", &StatisticsTexts::guiBreakPoint_Player, &StatisticsTexts::guiBreakPoint_AI},
 };
+
+constexpr Surface kGoldPlate{.top = rgb(0xffe68f), .bottom = rgb(0xf2b02c), .rim = rgb(0xffffff, 0.8f)};
+
+// Dresses the heading of a result for whoever has won.
+struct VerdictLook : Component {
+    Handle<GUIText> words;
+    Handle<GUITexture> gold;
+
+    void onLateUpdate() override {
+        const bool won = GameRule::lastWinner == GameRule::PLAYER;
+        words->m_Color = Color(Vec3(won ? theme::kInk : kWhite), words->m_Color.a);
+        gold->setEnabled(won);
+    }
+};
+
+Box headingBox(const Box& card) {
+    return card.place(Align::UpperCenter, {264, 44}, {0, 24});
+}
 
 Box contentBox() {
     return headToHeadBox().trimmed(16, 32, 16, 14);
@@ -93,13 +112,21 @@ Box headToHeadBox() {
 }
 
 GUIText& addHeading(Object& parent, std::string text, const Box& card) {
-    const Box box = card.place(Align::UpperCenter, {264, 44}, {0, 24});
+    const Box box = headingBox(card);
     for (const float side : {-1.0f, 1.0f}) {
         addPanel(parent, "flash", box.centred({18, 44}, {side * 136, 0}), theme::flat(theme::kBallYellow).slanted(10));
     }
     addPanel(parent, "headingPlate", box, theme::kBlue.slanted(10));
     return addLabel(parent, "heading", box.inset(20, 0),
                     {.text = std::move(text), .size = 26, .font = theme::kDisplay});
+}
+
+GUIText& addVerdict(Object& parent) {
+    auto& look = parent.add<VerdictLook>();
+    look.words = addHeading(parent, "");
+    look.gold = addPanel(parent, "gold", headingBox(headToHeadBox()), kGoldPlate.slanted(10));
+    std::swap(look.gold->object().localPosition.z, look.words->object().localPosition.z);
+    return *look.words;
 }
 
 GUIText& addHeadToHead(Object& parent, StatisticsTexts& texts) {

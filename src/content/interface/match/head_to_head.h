@@ -13,6 +13,9 @@ Box headToHeadBox();
 // The slanted heading that lies across the card's top edge.
 GUIText& addHeading(Object& parent, std::string text, const Box& card = headToHeadBox());
 
+// The heading of a result, which turns gold for a win.
+GUIText& addVerdict(Object& parent);
+
 // Everything but the score. Gives the label under the player's portrait.
 GUIText& addHeadToHead(Object& parent, StatisticsTexts& texts);
 

@@ -10,6 +10,7 @@
 #include "screens/match/quick_play_game_over.h"
 #include "screens/match/single_game_over.h"
 #include "screens/match/the_same_part.h"
+#include "screens/menus/ui_set_buy_coin_creator.h"
 
 namespace tennis {
 namespace {
@@ -75,6 +76,7 @@ Panel& addBreakPanel(GameOver_UI& panels, std::string name, std::string heading)
     Object& group = addFadingGroup(panels.object(), std::move(name));
     auto& panel = group.add<Panel>();
     panel.uiGameOver = panels;
+    panel.uiBuyCoin = UI_SetBuyCoin_Creator::instance;
     addHeading(group, std::move(heading));
     addSoundSwitch(group, panel);
     addSaveAndQuit(group, panel);
@@ -92,7 +94,7 @@ GameFinish& addTourMatchEnd(GameOver_UI& panels) {
     auto& panel = group.add<GameFinish>();
     panel.uiGameOver = panels;
     panel.uiAllGameOver = panels.uiAllGameOver;
-    panel.guiWhoWin = addHeading(group, "");
+    panel.guiWhoWin = addVerdict(group);
     const Box box = footBox(kMiddle).centred({220, 50});
     panel.btNext = addButton(group, "btNext", box, {.caption = "NEXT MATCH", .icon = "play", .style = theme::kPrimary});
     panel.btMatchResults =
@@ -111,7 +113,7 @@ QuickPlayGameOver& addQuickMatchEnd(Object& root) {
     const GamesLine line = addGamesLine(group);
     panel.playerVSAIscores = line.games;
     panel.scoresNameAI = line.opponent;
-    panel.guiWhoWin = addHeading(group, "");
+    panel.guiWhoWin = addVerdict(group);
 
     const Box purse = footBox(kMiddle).centred({160, 44});
     addPanel(group, "purse", purse, theme::kPanel.rounded(theme::kRound));

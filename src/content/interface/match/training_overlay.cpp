@@ -54,9 +54,9 @@ GUITexture& addTag(Object& root) {
     return tag;
 }
 
-// Over the far half of the court, where the player is looking and no lesson takes place.
+// Just below the net, so that the opponent, the service boxes aimed at and the waiting ball all stay in view.
 GUIText& addInstruction(Object& root) {
-    const Box box = Box::around({400, 357}, {760, 44});
+    const Box box = Box::around({400, 264}, {760, 40});
     GUIText& words = addLabel(root, "showWords", box, {.size = 19});
     Object& plate = addPanel(words.object(), "plate", box, kInstruction).object();
     plate.add<FitsText>().label = words;
@@ -65,7 +65,7 @@ GUIText& addInstruction(Object& root) {
 }
 
 void addTapHint(Object& root, Trainning_UI& overlay, Tranning_Ani& clips) {
-    constexpr Vec2 spot{630, 215};
+    constexpr Vec2 spot{640, 180};
     Object& hint = addGroup(root, "objectTouch");
     const Box ringBox = Box::around(spot, {96, 96});
     GUITexture& ring = addPicture(hint, "ring", ringBox, loadTexture("UI/Training/ring"));
@@ -78,7 +78,7 @@ void addTapHint(Object& root, Trainning_UI& overlay, Tranning_Ani& clips) {
             {.name = std::string(Tranning_Ani::AniName[1]),
              .length = kTapSeconds,
              .values = {shiftTrack({0.5f, -1}, {{0, 14, Ease::In}, {0.3f, 0}, {0.55f, 0, Ease::InOut}, {1, 14}})}});
-    addCaption(hint, spot - Vec2(0, 108), 128, "Tap or click");
+    addCaption(hint, spot - Vec2(0, 118), 128, "Tap or click");
     overlay.objectTouch = hint;
     clips.objectTouch = hand.object();
     clips.objectRing = ring.object();
@@ -89,7 +89,7 @@ Object& addFlickHint(Object& root, const FlickHint& flick) {
     Object& hint = addGroup(root, flick.name);
     const auto& [x, y, width, height] = flick.arrow;
     addPicture(hint, "arrow", Box::stretched(x, y, width, height), loadTexture("UI/Training/" + flick.name));
-    addCaption(hint, {650, 62}, 236, "Press, swipe " + std::string(flick.direction) + ", then let go");
+    addCaption(hint, {650, 52}, 236, "Press, swipe " + std::string(flick.direction) + ", then let go");
     return addHand(hint, flick.start).object();
 }
 
@@ -102,8 +102,8 @@ void buildTrainingOverlay(Object& root) {
     overlay.showWords = addInstruction(root);
     addTapHint(root, overlay, clips);
 
-    overlay.objectFingerUp_serve = addFlickHint(root, {"flick_serve", {586, 136, 128, 125}, {690, 160}, "up"});
-    overlay.objectFingerUp_Hit = addFlickHint(root, {"flick_flat", {556, 136, 168, 120}, {580, 160}, "up"});
+    overlay.objectFingerUp_serve = addFlickHint(root, {"flick_serve", {586, 116, 128, 125}, {690, 140}, "up"});
+    overlay.objectFingerUp_Hit = addFlickHint(root, {"flick_flat", {556, 126, 168, 120}, {580, 150}, "up"});
     overlay.objectFingerDown = addFlickHint(root, {"flick_slice", {626, 136, 48, 168}, {650, 280}, "down"});
     overlay.objectMoveUp_serve = clips.objectMoveUp = overlay.objectFingerUp_serve->parent();
     overlay.objectMoveUp_hit = overlay.objectFingerUp_Hit->parent();

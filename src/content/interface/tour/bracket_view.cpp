@@ -13,44 +13,101 @@ namespace {
 
 constexpr int kBracketLayer = 23;
 constexpr float kCameraDepth = 5;
-constexpr float kLineWidth = 1.4f;  // design units
-constexpr float kBallSize = 17;
 constexpr std::array kRoundNames{"R32", "R16", "QF", "SF", "FINAL"};
 
-// What the lines cover, in the camera's viewport units.
-constexpr Rect kExtent{0.068f, 0.237f, 0.19f, 0.386f};
+// Design units.
+constexpr float kLineWidth = 1.7f;
+constexpr std::array kSlotHeights{2.0f, 6.0f, 9.0f, 12.0f, 15.0f};  // by round
+constexpr float kBallSize = 17;
 
-Rect viewportFor(const Box& box) {
-    const Vec2 size = box.pixels.size() / box.frame / kExtent.size();
-    const Vec2 corner = box.pixels.min() / box.frame - kExtent.min() * size;
-    return {corner.x, corner.y, size.x, size.y};
+// The camera's viewport units.
+constexpr float kLeftEdge = 0.068f;
+constexpr float kRightEdge = 0.243f;
+constexpr float kMiddle = bracket::kRows1[0];
+constexpr float kPitch = 0.025f;  // from one of the last sixteen to the next
+constexpr float kSlotMargin = 0.005f;
+
+float leftOf(std::size_t round) {
+    return round == 0 ? kLeftEdge : bracket::kTurns[round - 1];
+}
+
+// Half the pitch comes to whole pixels, so that all the lines of a round can be equally far apart.
+Rect viewportFor(const Box& box, std::size_t firstRound) {
+    const Vec2 size{std::round(box.pixels.width / (kRightEdge - leftOf(firstRound))),
+                    std::floor(box.pixels.height / 31) / (kPitch / 2)};
+    const Vec2 corner = glm::round(box.point(Align::MiddleRight) - Vec2(kRightEdge, kMiddle) * size) / box.frame;
+    return {corner.x, corner.y, size.x / box.frame.x, size.y / box.frame.y};
+}
+
+// Widens the view when the Grand Slam's column is hidden, so that the rest fills the panel.
+struct FillsPanel : Component {
+    Handle<UI_ProcessShow> show;
+    Box box;
+
+    void onLateUpdate() override {
+        object().require<Camera>().viewport = viewportFor(box, show->firstHorizontal->activeSelf() ? 0 : 1);
+    }
+};
+
+// In pixels. The ball's table of rows is within a pixel or two of this, but too uneven to draw lines by.
+float rowHeight(const Box& view, std::size_t round, std::size_t row) {
+    if (round == bracket::kTurns.size()) return std::round(kMiddle * view.frame.y);
+    const float halfPitch = kPitch / 2 * view.frame.y;
+    const float fromJoint =
+        std::round(round == 0 ? halfPitch / 2.6f : halfPitch * static_cast<float>(1 << (round - 1)));
+    return rowHeight(view, round + 1, row / 2) + (row % 2 == 0 ? fromJoint : -fromJoint);
+}
+
+float wholePixels(float units) {
+    return std::round(units * pixelsPerUnit());
+}
+
+// It stretches with the view from `left` to `right`, and keeps the size of `pixels` on top of that.
+GUITexture& addStrip(Object& parent, const Box& view, float left, float right, const Rect& pixels) {
+    GUITexture& strip = addPicture(parent, "strip", {pixels, view.frame});
+    strip.object().localPosition.x = (left + right) / 2;
+    strip.object().localScale.x = right - left;
+    return strip;
+}
+
+TexturePtr plainTexture(Color colour) {
+    return Texture::fromImage("Bracket", Image(1, 1, colour));
 }
 
 UI_TourInfoChangeTexture& addColumn(Object& parent, std::string name) {
     auto& column = addGroup(parent, std::move(name)).add<UI_TourInfoChangeTexture>();
-    column.textureBlack = Texture::fromImage("RoundAhead", Image(1, 1, rgb(0x3d5ca0)));
-    column.textureRed = Texture::fromImage("RoundReached", Image(1, 1, rgb(0x9fdcff)));
+    column.textureBlack = plainTexture(rgb(0x41659f));
+    column.textureRed = plainTexture(theme::kSky);
     return column;
 }
 
-// Both ends are rounded alike, so that lines which meet leave no gap.
-void addLine(UI_TourInfoChangeTexture& column, const Box& view, Vec2 from, Vec2 to) {
-    const float width = std::round(kLineWidth * pixelsPerUnit());
-    const Vec2 corner = glm::round(from * view.frame - width / 2);
-    const Vec2 size = glm::round(to * view.frame - width / 2) - corner + width;
-    column.guiRes.push_back(addPicture(column.object(), "line", {{corner.x, corner.y, size.x, size.y}, view.frame}));
+// A shaded lane with the round's name at its head.
+void addLane(Object& column, const Box& view, std::size_t round) {
+    const float left = leftOf(round) + kSlotMargin / 2;
+    const float right = bracket::kTurns[round] - kSlotMargin / 2;
+    const float foot = rowHeight(view, 1, 15) - wholePixels(12);
+    const float neck = rowHeight(view, 1, 0) + wholePixels(12);
+    const float head = wholePixels(18);
+    addStrip(column, view, left, right, {0, foot, 0, neck - foot}).m_texture = plainTexture(rgb(0x040c24, 0.3f));
+    addStrip(column, view, left, right, {0, neck, 0, head}).m_texture = plainTexture(rgb(0x040c24, 0.6f));
+    addLabel(column, "round", {{left * view.frame.x, neck, (right - left) * view.frame.x, head}, view.frame},
+             {.text = kRoundNames[round], .size = 11, .color = theme::kMist});
 }
 
 UI_TourInfoChangeTexture& addBars(Object& parent, const Box& view, std::size_t round) {
     UI_TourInfoChangeTexture& column = addColumn(parent, "bars");
     const bool isChampion = round == bracket::kTurns.size();
-    const float left = round == 0 ? kExtent.x : bracket::kTurns[round - 1];
-    const float right = isChampion ? kExtent.max().x : bracket::kTurns[round];
-    for (const float y : bracket::kRows[round])
-        addLine(column, view, {left, y}, {right, y});
-    if (!isChampion) {
-        addLabel(column.object(), "round", view.part(left, kExtent.max().y, right - left, 0).moved({0, 17}),
-                 {.text = kRoundNames[round], .size = 11, .color = theme::kMist});
+    const float left = leftOf(round);
+    const float right = isChampion ? kRightEdge : bracket::kTurns[round];
+    const float line = wholePixels(kLineWidth);
+    if (!isChampion) addLane(column.object(), view, round);
+    for (std::size_t row = 0; row < bracket::kRows[round].size(); ++row) {
+        const float y = rowHeight(view, round, row) - std::floor(line / 2);
+        column.guiRes.push_back(addStrip(column.object(), view, left, right, {0, y, line, line}));
+        if (isChampion) continue;
+        const float swell = std::floor((wholePixels(kSlotHeights[round]) - line) / 2);
+        column.guiRes.push_back(addStrip(column.object(), view, left + kSlotMargin, right - kSlotMargin,
+                                         {0, y - swell, 0, line + 2 * swell}));
     }
     return column;
 }
@@ -58,38 +115,44 @@ UI_TourInfoChangeTexture& addBars(Object& parent, const Box& view, std::size_t r
 UI_TourInfoChangeTexture& addConnectors(Object& parent, const Box& view, std::size_t round) {
     UI_TourInfoChangeTexture& column = addColumn(parent, "connectors");
     const float x = bracket::kTurns[round];
-    const auto rows = bracket::kRows[round];
-    for (std::size_t row = 0; row < rows.size(); row += 2)
-        addLine(column, view, {x, rows[row + 1]}, {x, rows[row]});
+    const float line = wholePixels(kLineWidth);
+    for (std::size_t row = 0; row < bracket::kRows[round].size(); row += 2) {
+        const float lower = rowHeight(view, round, row + 1);
+        const Rect pixels{0, lower - std::floor(line / 2), line, rowHeight(view, round, row) - lower + line};
+        column.guiRes.push_back(addStrip(column.object(), view, x, x, pixels));
+    }
     return column;
 }
 
 void addMarker(UI_ProcessShow& show, const Box& view) {
     Object& marker = addGroup(show.object(), "Marker");
+    marker.localScale = Vec3(0);  // its parts then keep their distances, however wide the view
     const Box spot = view.part(0, 0, 0, 0);
-    addIcon(marker, "glow", spot.centred({48, 48}), theme::kBallYellow);
-    const Box tag = spot.centred({30, 14}, {0, -20});
+    GUITexture& glow = addIcon(marker, "glow", spot.centred({56, 56}), theme::kBallYellow);
+    addClip(glow, {.name = "tennis",
+                   .length = 1.1f,
+                   .values = {fadeTrack("", {{0, 1, Ease::InOut}, {0.55f, 0.2f, Ease::InOut}, {1.1f, 1}})}});
+    const Box tag = spot.centred({30, 14}, {26, 0});
     addPanel(marker, "tag", tag, theme::flat(theme::kBallYellow, 4));
     addLabel(marker, "you", tag, {.text = "YOU", .size = 10, .font = theme::kHeavy, .color = theme::kInk});
-    const Box box = spot.centred(Vec2(kBallSize));
-    GUITexture& ball = addIcon(marker, "ball", box);
-    addClip(ball, {.name = "tennis",
-                   .length = 0.9f,
-                   .values = {zoomTrack(box, {{0, 1, Ease::InOut}, {0.45f, 1.3f, Ease::InOut}, {0.9f, 1}})}});
+    addIcon(marker, "ball", spot.centred(Vec2(kBallSize)));
     show.transformTennis = marker;
-    show.objectTennis = ball.object();
+    show.objectTennis = glow.object();
 }
 
 }  // namespace
 
 UI_ProcessShow& addBracket(Object& parent, const Box& box) {
-    const Rect viewport = viewportFor(box);
-    addInterfaceCamera(parent.addChild("BracketCamera"), kBracketLayer, kCameraDepth, viewport);
+    const Rect viewport = viewportFor(box, 0);
+    Camera& camera = addInterfaceCamera(parent.addChild("BracketCamera"), kBracketLayer, kCameraDepth, viewport);
     const Box view = Box::ofCamera(viewport);
     Object& group = addGroup(parent, "Bracket");
     group.layer = kBracketLayer;
 
     auto& show = group.add<UI_ProcessShow>();
+    auto& fit = camera.object().add<FillsPanel>();
+    fit.show = show;
+    fit.box = box;
     // From the champion back, so that a round which is reached covers the joint with the one ahead.
     for (std::size_t round = show.objectHorizontalBlack.size(); round-- > 0;) {
         if (round < bracket::kTurns.size()) show.objectverticalBlack[round] = addConnectors(group, view, round);

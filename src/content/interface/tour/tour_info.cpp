@@ -44,12 +44,12 @@ void addDraw(Object& parent, UI_TourInfo& screen, const Box& box) {
         addLabel(parent, "difficulty", content.top(26),
                  {.size = 13, .font = theme::kMedium, .color = theme::kMist, .align = Align::MiddleRight});
 
-    const Box chart = content.trimmed(0, 58, 0, 10);
-    const Box cup = chart.right(104, -8).fit(1);
+    const Box chart = content.trimmed(0, 58, 0, 14);
+    const Box cup = chart.right(104, -12).fit(1);
     addIcon(parent, "glow", cup.inset(-14), theme::kCourtBlue);
     screen.guiCup = addPicture(parent, "guiCup", cup);
     screen.cupNoWin = {icon("cup_slam"), icon("cup_1000")};
-    screen.uiProcessShow = addBracket(parent, chart.trimmed(0, 0, 80, 0));
+    screen.uiProcessShow = addBracket(parent, chart.trimmed(0, 0, 68, 0));
 }
 
 void addOpponent(Object& parent, UI_TourInfo& screen, const Box& box) {
@@ -87,7 +87,7 @@ void addStakes(Object& parent, UI_TourInfo& screen, const Box& box) {
     screen.prize = addLabel(parent, "prize", prize.trimmed(36, 0, 0, 0),
                             {.size = 19, .font = theme::kHeavy, .color = theme::kGold, .align = Align::MiddleLeft});
 
-    const Box stage = box.column(1, 2).trimmed(0, 10, 10, 10);
+    const Box stage = box.inset(10).right(256);
     addPanel(parent, "well", stage, theme::kWell);
     screen.objectMoneyTexture = addIcon(parent, "coin", stage.left(24, 12)).object();
     screen.costCoin = addLabel(parent, "costCoin", stage.trimmed(12, 0, 0, 0), {.size = 17, .font = theme::kHeavy});
