@@ -18,7 +18,7 @@ protected:
     static Image load(std::string_view path) {
         const TexturePtr texture = loadTexture(path);
         if (!texture) throw std::runtime_error(fmt::format("{} is missing", path));
-        return texture->pixels();
+        return texture->pixels().value();
     }
 
     void expectNew(std::string_view path, const Image& image) {

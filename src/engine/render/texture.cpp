@@ -42,13 +42,10 @@ TexturePtr Texture::renderTarget(std::string name, int width, int height) {
     return std::make_shared<Texture>(std::move(name), width, height, RenderTarget{});
 }
 
-Image Texture::pixels() const {
+std::optional<Image> Texture::pixels() const {
     if (const auto* image = std::get_if<Image>(&source_)) return *image;
-    if (const auto* file = std::get_if<std::filesystem::path>(&source_)) {
-        if (auto image = readImage(*file)) return std::move(*image);
-        logError("The texture \"{}\" is damaged", name_);
-    }
-    return {1, 1};
+    if (const auto* file = std::get_if<std::filesystem::path>(&source_)) return readImage(*file);
+    return std::nullopt;
 }
 
 TexturePtr loadTexture(std::string_view path) {

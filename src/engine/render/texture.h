@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,8 +26,8 @@ public:
     int height() const { return height_; }
     bool isRenderTarget() const { return std::holds_alternative<RenderTarget>(source_); }
 
-    // Decodes the picture anew. One that turns out to be damaged logs an error and gives a single clear pixel.
-    Image pixels() const;
+    // Decodes the picture anew, on any thread. Nothing when it turns out to be damaged.
+    std::optional<Image> pixels() const;
 
     bool mipmapped = true;  // a picture that is never shrunk much is cheaper to draw without
 

@@ -4,6 +4,8 @@
 
 #include <malloc.h>
 
+#include "engine/base/log.h"
+
 namespace tennis::rendering {
 namespace {
 
@@ -33,9 +35,25 @@ Device::Device() : software_(hasSoftwareDriver()) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
+void Device::expect(const std::vector<TexturePtr>& textures) {
+    std::vector<TexturePtr> missing;
+    for (const TexturePtr& texture : textures) {
+        const bool isNew = texture && !texture->isRenderTarget() && !textures_.has(texture);
+        if (isNew && std::ranges::count(missing, texture) == 0) missing.push_back(texture);
+    }
+    if (missing.size() > 1) decoder_.emplace(std::move(missing));
+}
+
+Image Device::pixelsOf(const TexturePtr& texture) {
+    std::optional<Image> image = decoder_ ? decoder_->take(texture) : texture->pixels();
+    if (image) return std::move(*image);
+    logError("The texture \"{}\" is damaged", texture->name());
+    return {1, 1};
+}
+
 GpuTexture& Device::texture(const TexturePtr& texture) {
     if (texture->isRenderTarget()) return surface(texture).color();
-    return textures_.get(texture, [&] { return std::make_unique<GpuTexture>(texture->pixels()); });
+    return textures_.get(texture, [&] { return std::make_unique<GpuTexture>(pixelsOf(texture)); });
 }
 
 void Device::bind(const TexturePtr& picture, int unit, GpuTexture::Filter filter, bool tiled) {
@@ -57,6 +75,7 @@ Program& Device::program(const ShaderPtr& shader) {
 }
 
 void Device::dropUnusedCopies() {
+    decoder_.reset();
     textures_.sweep();
     surfaces_.sweep();
     meshes_.sweep();

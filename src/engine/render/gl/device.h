@@ -5,6 +5,7 @@
 
 #include "engine/render/gl/gpu_mesh.h"
 #include "engine/render/gl/gpu_texture.h"
+#include "engine/render/gl/picture_decoder.h"
 #include "engine/render/gl/program.h"
 
 namespace tennis::rendering {
@@ -18,6 +19,11 @@ public:
         Entry& entry = entries_[asset.get()];
         if (entry.asset.expired()) entry = {asset, make()};
         return *entry.copy;
+    }
+
+    bool has(const std::shared_ptr<const Asset>& asset) const {
+        const auto found = entries_.find(asset.get());
+        return found != entries_.end() && !found->second.asset.expired();
     }
 
     void sweep() {
@@ -41,6 +47,8 @@ public:
     // Without a GPU, multisampling and trilinear filtering cost more than a frame can spare.
     bool isSoftware() const { return software_; }
 
+    // Starts to decode those that have no copy yet.
+    void expect(const std::vector<TexturePtr>& textures);
     GpuTexture& texture(const TexturePtr& texture);
     void bind(const TexturePtr& texture, int unit, GpuTexture::Filter filter, bool tiled = false);  // white when null
     Surface& surface(const TexturePtr& target);
@@ -49,7 +57,10 @@ public:
     void dropUnusedCopies();
 
 private:
+    Image pixelsOf(const TexturePtr& texture);
+
     bool software_;
+    std::optional<PictureDecoder> decoder_;
     GpuCopies<Texture, GpuTexture> textures_;
     GpuCopies<Texture, Surface> surfaces_;
     GpuCopies<Mesh, GpuMesh> meshes_;

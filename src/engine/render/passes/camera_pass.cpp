@@ -17,6 +17,14 @@ void clearView(const Camera& camera, glm::ivec2 corner, glm::ivec2 size) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+std::vector<TexturePtr> texturesOf(const DrawList& list) {
+    std::vector<TexturePtr> textures;
+    for (const DrawItem& item : list.items()) {
+        if (item.material) textures.insert(textures.end(), {item.texture, item.material->secondTexture});
+    }
+    return textures;
+}
+
 }  // namespace
 
 void CameraPass::draw(const Stage& stage, const Camera& camera, GLuint framebuffer) {
@@ -25,6 +33,7 @@ void CameraPass::draw(const Stage& stage, const Camera& camera, GLuint framebuff
     if (size.x <= 0 || size.y <= 0) return;
     const DrawList list(stage, camera);
     if (list.items().empty() && camera.clear == Camera::Clear::DepthOnly) return;
+    device_.expect(texturesOf(list));
 
     const auto bindView = [&] {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
