@@ -22,7 +22,7 @@ constexpr float kBallSize = 17;
 
 // The camera's viewport units.
 constexpr float kLeftEdge = 0.068f;
-constexpr float kRightEdge = 0.243f;
+constexpr float kRightEdge = 0.237f;
 constexpr float kMiddle = bracket::kRows1[0];
 constexpr float kPitch = 0.025f;  // from one of the last sixteen to the next
 constexpr float kSlotMargin = 0.005f;
@@ -53,8 +53,7 @@ struct FillsPanel : Component {
 float rowHeight(const Box& view, std::size_t round, std::size_t row) {
     if (round == bracket::kTurns.size()) return std::round(kMiddle * view.frame.y);
     const float halfPitch = kPitch / 2 * view.frame.y;
-    const float fromJoint =
-        std::round(round == 0 ? halfPitch / 2.6f : halfPitch * static_cast<float>(1 << (round - 1)));
+    const float fromJoint = std::round(round == 0 ? halfPitch / 3 : halfPitch * static_cast<float>(1 << (round - 1)));
     return rowHeight(view, round + 1, row / 2) + (row % 2 == 0 ? fromJoint : -fromJoint);
 }
 
@@ -97,7 +96,7 @@ void addLane(Object& column, const Box& view, std::size_t round) {
 UI_TourInfoChangeTexture& addBars(Object& parent, const Box& view, std::size_t round) {
     UI_TourInfoChangeTexture& column = addColumn(parent, "bars");
     const bool isChampion = round == bracket::kTurns.size();
-    const float left = leftOf(round);
+    const float left = leftOf(round) + kSlotMargin;
     const float right = isChampion ? kRightEdge : bracket::kTurns[round];
     const float line = wholePixels(kLineWidth);
     if (!isChampion) addLane(column.object(), view, round);
@@ -106,8 +105,8 @@ UI_TourInfoChangeTexture& addBars(Object& parent, const Box& view, std::size_t r
         column.guiRes.push_back(addStrip(column.object(), view, left, right, {0, y, line, line}));
         if (isChampion) continue;
         const float swell = std::floor((wholePixels(kSlotHeights[round]) - line) / 2);
-        column.guiRes.push_back(addStrip(column.object(), view, left + kSlotMargin, right - kSlotMargin,
-                                         {0, y - swell, 0, line + 2 * swell}));
+        column.guiRes.push_back(
+            addStrip(column.object(), view, left, right - kSlotMargin, {0, y - swell, 0, line + 2 * swell}));
     }
     return column;
 }
@@ -120,6 +119,8 @@ UI_TourInfoChangeTexture& addConnectors(Object& parent, const Box& view, std::si
         const float lower = rowHeight(view, round, row + 1);
         const Rect pixels{0, lower - std::floor(line / 2), line, rowHeight(view, round, row) - lower + line};
         column.guiRes.push_back(addStrip(column.object(), view, x, x, pixels));
+        const Rect onwards{0, rowHeight(view, round + 1, row / 2) - std::floor(line / 2), line, line};
+        column.guiRes.push_back(addStrip(column.object(), view, x, x + kSlotMargin, onwards));
     }
     return column;
 }

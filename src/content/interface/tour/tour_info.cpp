@@ -49,7 +49,7 @@ void addDraw(Object& parent, UI_TourInfo& screen, const Box& box) {
     addIcon(parent, "glow", cup.inset(-14), theme::kCourtBlue);
     screen.guiCup = addPicture(parent, "guiCup", cup);
     screen.cupNoWin = {icon("cup_slam"), icon("cup_1000")};
-    screen.uiProcessShow = addBracket(parent, chart.trimmed(0, 0, 68, 0));
+    screen.uiProcessShow = addBracket(parent, chart.trimmed(0, 0, 84, 0));
 }
 
 void addOpponent(Object& parent, UI_TourInfo& screen, const Box& box) {
