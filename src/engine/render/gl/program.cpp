@@ -87,6 +87,15 @@ std::string attachStage(GLuint program, GLenum stage, const std::string& source)
     return infoLog(shader, glGetShaderInfoLog);
 }
 
+// A linked program has no more use for its stages, and the driver frees their syntax trees only now.
+void detachStages(GLuint program) {
+    std::array<GLuint, 2> stages{};
+    glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
+    for (const GLuint stage : stages) {
+        glDetachShader(program, stage);
+    }
+}
+
 }  // namespace
 
 Program::Program(const Shader& shader) : name_(glCreateProgram()) {
@@ -94,6 +103,7 @@ Program::Program(const Shader& shader) : name_(glCreateProgram()) {
     std::string complaints = attachStage(name_, GL_VERTEX_SHADER, kVertexStage + displace);
     complaints += attachStage(name_, GL_FRAGMENT_SHADER, kFragmentPrelude + shader.fragmentSource);
     glLinkProgram(name_);
+    detachStages(name_);
     GLint linked = GL_FALSE;
     glGetProgramiv(name_, GL_LINK_STATUS, &linked);
     valid_ = linked == GL_TRUE;
