@@ -52,6 +52,7 @@ void Athlete::refit() {
         fitted_ = fitting;
     }
     shareTextures();
+    sizeTextures();
     showExpression();
 }
 
@@ -135,6 +136,15 @@ void Athlete::shareTextures() {
     if (!isMale()) return;
     for (const auto& piece : {slots_[boy_slot::kSleeve], slots_[boy_slot::kCollar], plainNeck_}) {
         piece->material->mainTexture = slots_[boy_slot::kClothes]->material->mainTexture;
+    }
+}
+
+// Faces and kits are drawn for the store's close-ups. Even the walk-on shows no more than half of that.
+void Athlete::sizeTextures() {
+    for (const MeshRenderer* part :
+         {&slot(boy_slot::kFace, girl_slot::kFace), &slot(boy_slot::kClothes, girl_slot::kClothes)}) {
+        if (const TexturePtr& texture = part->material->mainTexture)
+            texture->halved = definition_.detail == Detail::Match;
     }
 }
 

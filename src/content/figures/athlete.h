@@ -72,6 +72,7 @@ private:
     void cutHair(MeshRenderer& hair, Hairstyle style, const Fitting& fitting);
     MeshPtr loadCut(const Fitting& fitting, std::string_view cut) const;
     void shareTextures();
+    void sizeTextures();
     void showExpression();
 
     AthleteDefinition definition_;

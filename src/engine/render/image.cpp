@@ -1,5 +1,6 @@
 #include "engine/render/image.h"
 
+#include <array>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -16,15 +17,21 @@ std::size_t offsetOf(const Image& image, int x, int yFromTop) {
     return (static_cast<std::size_t>(yFromTop) * image.width + x) * kChannels;
 }
 
-Color meanOfSquare(const Image& image, int left, int top, int size) {
-    Color sum(0);
+// Colours count by their alpha, or clear pixels would darken the edges.
+void writeMeanOfSquare(const Image& image, int left, int top, int size, std::uint8_t* mean) {
+    std::array<int, kChannels> sums{};
     for (int y = top; y < top + size; ++y) {
-        for (int x = left; x < left + size; ++x) {
-            const Color color = image.pixel(x, y);
-            sum += Color(Vec3(color) * color.a, color.a);
+        const std::uint8_t* pixel = &image.bytes[offsetOf(image, left, y)];
+        for (int x = 0; x < size; ++x, pixel += kChannels) {
+            sums = {sums[0] + pixel[0] * pixel[3], sums[1] + pixel[1] * pixel[3], sums[2] + pixel[2] * pixel[3],
+                    sums[3] + pixel[3]};
         }
     }
-    return sum.a > 0 ? Color(Vec3(sum) / sum.a, sum.a / static_cast<float>(size * size)) : Color(0);
+    if (sums[3] == 0) return;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        const int weight = channel == 3 ? size * size : sums[3];
+        mean[channel] = static_cast<std::uint8_t>((sums[channel] + weight / 2) / weight);
+    }
 }
 
 }  // namespace
@@ -55,7 +62,7 @@ Image Image::shrunk(int factor) const {
     Image result(width / factor, height / factor);
     for (int y = 0; y < result.height; ++y) {
         for (int x = 0; x < result.width; ++x) {
-            result.setPixel(x, y, meanOfSquare(*this, x * factor, y * factor, factor));
+            writeMeanOfSquare(*this, x * factor, y * factor, factor, &result.bytes[offsetOf(result, x, y)]);
         }
     }
     return result;

@@ -43,9 +43,11 @@ TexturePtr Texture::renderTarget(std::string name, int width, int height) {
 }
 
 std::optional<Image> Texture::pixels() const {
-    if (const auto* image = std::get_if<Image>(&source_)) return *image;
-    if (const auto* file = std::get_if<std::filesystem::path>(&source_)) return readImage(*file);
-    return std::nullopt;
+    std::optional<Image> image;
+    if (const auto* held = std::get_if<Image>(&source_)) image = *held;
+    if (const auto* file = std::get_if<std::filesystem::path>(&source_)) image = readImage(*file);
+    if (image && halved) image = image->shrunk(2);
+    return image;
 }
 
 TexturePtr loadTexture(std::string_view path) {

@@ -30,6 +30,7 @@ public:
     std::optional<Image> pixels() const;
 
     bool mipmapped = true;  // a picture that is never shrunk much is cheaper to draw without
+    bool halved = false;    // one that is only seen from afar takes a quarter of the memory; set it before it is drawn
 
 private:
     std::string name_;

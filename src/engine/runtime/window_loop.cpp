@@ -54,8 +54,15 @@ void WindowLoop::run() {
     }
 }
 
+void WindowLoop::runTick() {
+    const std::string scene = activeSceneName();
+    runtime_.tick(std::exchange(pausedSeconds_, 0));
+    // A player who leaves during a long load is noticed only once the new scene has set itself up and can save.
+    if (activeSceneName() != scene) runtime_.tick();
+}
+
 void WindowLoop::runFrame() {
-    const int ticks = pacer_.runDueTicks(now(), [this] { runtime_.tick(std::exchange(pausedSeconds_, 0)); });
+    const int ticks = pacer_.runDueTicks(now(), [this] { runTick(); });
     undrawnTicks_ += ticks;
     const double undrawnSeconds = (undrawnTicks_ + 0.5) * clocks::kTickSeconds;
     // A screen lays itself out in its start steps, and would flicker if it were shown before them.

@@ -27,6 +27,7 @@ private:
     std::optional<InputEvent> translate(const SDL_Event& event) const;
     InputEvent touchEvent(InputEvent::Kind kind, int finger, Vec2 windowPoint) const;
     void noteDevice(const InputEvent& event);
+    void runTick();
     void runFrame();
     void showFrame();
 

@@ -54,9 +54,9 @@ GUITexture& addTag(Object& root) {
     return tag;
 }
 
-// Just below the net, so that the opponent, the service boxes aimed at and the waiting ball all stay in view.
+// Along the foot like a subtitle, so that the walk-on, both players and the ball's whole way stay in view.
 GUIText& addInstruction(Object& root) {
-    const Box box = Box::around({400, 264}, {760, 40});
+    const Box box = Box::around({400, 25}, {760, 38});
     GUIText& words = addLabel(root, "showWords", box, {.size = 19});
     Object& plate = addPanel(words.object(), "plate", box, kInstruction).object();
     plate.add<FitsText>().label = words;
@@ -65,7 +65,7 @@ GUIText& addInstruction(Object& root) {
 }
 
 void addTapHint(Object& root, Trainning_UI& overlay, Tranning_Ani& clips) {
-    constexpr Vec2 spot{640, 180};
+    constexpr Vec2 spot{640, 186};
     Object& hint = addGroup(root, "objectTouch");
     const Box ringBox = Box::around(spot, {96, 96});
     GUITexture& ring = addPicture(hint, "ring", ringBox, loadTexture("UI/Training/ring"));
@@ -89,7 +89,7 @@ Object& addFlickHint(Object& root, const FlickHint& flick) {
     Object& hint = addGroup(root, flick.name);
     const auto& [x, y, width, height] = flick.arrow;
     addPicture(hint, "arrow", Box::stretched(x, y, width, height), loadTexture("UI/Training/" + flick.name));
-    addCaption(hint, {650, 52}, 236, "Press, swipe " + std::string(flick.direction) + ", then let go");
+    addCaption(hint, {650, 68}, 236, "Press, swipe " + std::string(flick.direction) + ", then let go");
     return addHand(hint, flick.start).object();
 }
 
