@@ -71,6 +71,24 @@ TEST_F(Opponent, AimsAwayFromAWidePlayerAndErrsMoreUnderPaceButNeverTwiceRunning
     EXPECT_GT(errorsIn1000(41), 300);
 }
 
+TEST_F(Opponent, PlansServeFaultsButNeverThreeRunning) {
+    meet(31, 32);
+    for (const auto place : {GameRule::SERVE_PLACE_1_RIGHT, GameRule::SERVE_PLACE_2_LEFT}) {
+        GameRule::serve_player = GameRule::AI_PLAYER;
+        GameRule::serve_place = place;
+        int faults = 0;
+        int running = 0;
+        for (int serve = 0; serve < 2000; ++serve) {
+            Difficulty::ResetServeParameter();
+            const bool out = TennisSpace::ifPlayerOrAIPlayerServeOut(Difficulty::GetAIPlayerServePlace());
+            faults += out;
+            running = out ? running + 1 : 0;
+            ASSERT_LT(running, 3);
+        }
+        EXPECT_NEAR(faults, 380, 70);
+    }
+}
+
 TEST_F(Opponent, IsBeatenOnlyByFastBalls) {
     opponentSide.hitMethod = HitMethod::AFTER_LAND;
     for (const auto& [speed, expected] : {std::pair(29.f, 0), {34.f, 500}, {41.f, 1000}}) {

@@ -59,6 +59,14 @@ TEST_F(Point, ATossLeftToDropIsTakenAgainButAnAirSwingIsAFault) {
     EXPECT_FALSE(heard("HitTennis"));
 }
 
+TEST_F(Point, AFaultInTheLastMatchDoesNotSilenceTheFirstCall) {
+    startMatch([] {
+        GameData::saveNumberOfGames(kOff);
+        BounceState::isServeFail = true;
+    });
+    waitForText("SET 1", 1);
+}
+
 TEST_F(Point, TheLastRallyDoesNotSlowTheServe) {
     startMatch();
     serve(kGoodSwipe);
@@ -198,6 +206,20 @@ TEST_F(Point, TheOpponentGetsOneSwingAtEachBall) {
     waitForPoint();
     EXPECT_FALSE(heard("HitTennis"));
     EXPECT_EQ(GameInning::player_scores, 1);
+}
+
+TEST_F(Point, AStrokeThatWaitedLeavesABallThatHasTurnedRound) {
+    startWithFreeBall();
+    const Vec3 stand = opponentSide.position();
+    sendBall(PLAYER, {0, 1.5f, stand.z + 0.35f}, {0, 1, -2});
+    opponentSide.ballHasBounced = opponentSide.canHit = true;
+    opponentSide.hitMethod = HitMethod::AFTER_LAND;
+    opponentSide.strokeKind = TennisFlyPattern::HIT_ZHENGPAI;
+    opponentSide.run.destination = stand;
+    runUntil([] { return !opponentSide.canHit; }, "the stroke to start", 0.1);
+    ball().velocity.z = 2;
+    runFor(0.3);
+    EXPECT_FALSE(heard("HitTennis"));
 }
 
 TEST_F(Point, EveryRunEndsAtItsDestination) {

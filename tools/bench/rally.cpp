@@ -1,6 +1,8 @@
 #include "bench/rally.h"
 
+#include <algorithm>
 #include <ctime>
+#include <numeric>
 
 #include <nlohmann/json.hpp>
 

@@ -119,6 +119,7 @@ void GameControl::InitGameParameter() {
 
     AIPlayerDifficulty::ChangeTheDifficultyDepandOnPhone();
     BounceState::collisionEnbale = false;
+    BounceState::isServeFail = false;  // the last match may have been left between two serves
     if (!GameRule::isTraining()) BounceState::tranningNum = 0;
     standStill();
 }

@@ -10,25 +10,33 @@
 namespace tennis {
 namespace {
 
-constexpr float kBaselineStandZ = TennisSpace::PlayerBottomPosition.z;
+constexpr float playerLargestPosition = TennisSpace::ZlargePosition;
+constexpr float playerRunToBottomPosition = TennisSpace::PlayerBottomPosition.z;
+constexpr float playerCloestNet = TennisSpace::closetHitZPosition_player;
 
-// 0 at the play pose and 1 at `end`. Height and field of view go with the square of the camera's depth.
-float progressTowards(Vec3 end, float z) {
-    const float start = MainCamera::playHighPosition.z;
-    return (z * z - start * start) / (end.z * end.z - start * start);
-}
+constexpr Vec3 kFar = MainCamera::ZlargestPosition;
+constexpr Vec3 kPlay = MainCamera::playHighPosition;
+constexpr Vec3 kNear = MainCamera::ZlowestPosition;
 
-// The camera's depth is linear in the player's, and reaches `end` when the player is at `playerEndZ`.
-Vec3 positionFor(float playerZ, Vec3 end, float playerEndZ) {
-    const Vec3 start = MainCamera::playHighPosition;
-    const float z = glm::mix(start.z, end.z, (playerZ - kBaselineStandZ) / (playerEndZ - kBaselineStandZ));
-    return {start.x, glm::mix(start.y, end.y, progressTowards(end, z)), z};
-}
+// Metres of the camera's depth to one of the player's, behind the baseline and inside it.
+constexpr float Zradio_ZLargest = (kFar.z - kPlay.z) / (playerLargestPosition - playerRunToBottomPosition);
+constexpr float Zradio_large = (kPlay.z - kNear.z) / (playerRunToBottomPosition - playerCloestNet);
 
-float fieldOfViewAt(float z) {
-    return glm::mix(MainCamera::playHighFieldOfView, MainCamera::playLowFieldOfView,
-                    progressTowards(MainCamera::ZlowestPosition, z));
-}
+// Height and field of view go with the square of the camera's depth.
+struct Parabola {
+    float Kradio;
+    float Bradio;
+
+    constexpr Parabola(float atPlayPose, float otherZ, float atOtherZ)
+        : Kradio((atOtherZ - atPlayPose) / (otherZ * otherZ - kPlay.z * kPlay.z)),
+          Bradio(atPlayPose - kPlay.z * kPlay.z * Kradio) {}
+
+    constexpr float at(float z) const { return Bradio + Kradio * z * z; }
+};
+
+constexpr Parabola kFarHeight{kPlay.y, kFar.z, kFar.y};
+constexpr Parabola kNearHeight{kPlay.y, kNear.z, kNear.y};
+constexpr Parabola kFieldOfView{MainCamera::playHighFieldOfView, kNear.z, MainCamera::playLowFieldOfView};
 
 }  // namespace
 
@@ -56,18 +64,20 @@ void MainCamera::takePose(Vec3 position, Vec3 eulerAngles, float fieldOfView) {
 }
 
 void MainCamera::followPlayer(float playerZ) {
-    if (playerZ >= kBaselineStandZ) {
-        return moveTowards(positionFor(playerZ, ZlargestPosition, TennisSpace::ZlargePosition), positionSmooth_ZLargest);
+    const float behindBaseline = playerZ - playerRunToBottomPosition;
+    if (behindBaseline >= 0) {
+        const float z = kPlay.z + behindBaseline * Zradio_ZLargest;
+        return moveTowards({kPlay.x, kFarHeight.at(z), z}, positionSmooth_ZLargest);
     }
-    const Vec3 target = positionFor(playerZ, ZlowestPosition, TennisSpace::closetHitZPosition_player);
-    object().require<Camera>().fieldOfView = fieldOfViewAt(target.z);
-    moveTowards(target, positionSmooth_all);
+    const float z = kPlay.z + behindBaseline * Zradio_large;
+    object().require<Camera>().fieldOfView = kFieldOfView.at(z);
+    moveTowards({kPlay.x, kNearHeight.at(z), z}, positionSmooth_all);
 }
 
 void MainCamera::swingBack() {
     moveTowards(playHighPosition, positionSmooth_runBack);
     object().require<Camera>().fieldOfView =
-        std::clamp(fieldOfViewAt(object().position().z), playZLargestFieldOfView, playZLowestFieldOfView);
+        std::clamp(kFieldOfView.at(object().position().z), playZLargestFieldOfView, playZLowestFieldOfView);
 }
 
 void MainCamera::moveTowards(Vec3 target, float rate) {

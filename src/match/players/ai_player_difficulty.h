@@ -17,6 +17,7 @@ public:
 
     static inline int AIDifficulty = 5;  // 1 to 10, the hardest
     static inline float& runSpeed = opponentSide.runSpeed;
+    static constexpr float runLeftOrRightSpeed = Side::runLeftOrRightSpeed;
     static inline float& runBackSpeed = opponentSide.runBackSpeed;
     static inline float& actionTime = opponentSide.actionTime;
     static inline float netAttackDegree = 0;  // a poor net player opens the racket this much further for a block
@@ -58,7 +59,18 @@ public:
 private:
     static constexpr float netAttackSumDegree = 1.5f;
     static constexpr int sumLandAreaDifficulty = 4;  // depth bands
+
+    // The chances of an error: after a long rally, on a return of serve, and by the incoming ball's speed in m/s.
     static constexpr float p_theoratical_sum = 0.1f;
+    static constexpr float p_theoratical_serve = 0.1f;
+    static constexpr float p_theoratical_43 = 1;
+    static constexpr float p_theoratical_40 = 0.6f;
+    static constexpr float p_theoratical_35 = 0.3f;
+    static constexpr float p_theoratical_30 = 0.15f;
+    static constexpr float p_theoratical_27 = 0.12f;
+    static constexpr float p_theoratical_25 = 0.08f;
+    static constexpr float p_theoratical_20 = 0.07f;
+    static constexpr float p_theoratical_0 = 0.05f;
 
     struct SpeedBand {
         float above;  // m/s of the incoming ball
@@ -91,16 +103,16 @@ private:
     static inline Bag serveOutOrNotTemp2;
 
     // The record of errors lasts for the whole run.
-    static inline OutRate serveReturnOuts_{0.1f};
+    static inline OutRate serveReturnOuts_{p_theoratical_serve};
     static inline std::array<SpeedBand, 8> rallyOuts_{{
-        {43, {1}},
-        {40, {0.6f}},
-        {35, {0.3f}},
-        {30, {0.15f}},
-        {27, {0.12f}},
-        {25, {0.08f}},
-        {20, {0.07f}},
-        {0, {0.05f}},
+        {43, {p_theoratical_43}},
+        {40, {p_theoratical_40}},
+        {35, {p_theoratical_35}},
+        {30, {p_theoratical_30}},
+        {27, {p_theoratical_27}},
+        {25, {p_theoratical_25}},
+        {20, {p_theoratical_20}},
+        {0, {p_theoratical_0}},
     }};
     static inline int outCount_sum = 0;
     static inline int hitCount_sum = 0;

@@ -30,6 +30,9 @@ constexpr Zone kWideLeftZone{Space::outLeftTop2, Space::outRightButtom2};
 constexpr Zone kLongZone{Space::outLeftTop3, Space::outRightButtom3};
 constexpr Zone kWideRightZone{Space::outLeftTop4, Space::outRightButtom4};
 
+// An error on a return of serve must not drop inside the service line; no zone reaches that far in.
+static_assert(std::min({kWideLeftZone.from.y, kLongZone.from.y, kWideRightZone.from.y}) > Space::middleSecondBottom.z);
+
 constexpr float halfwayOutTo(Vec3 sideline) {
     return (Space::kCentreX + sideline.x) / 2;
 }

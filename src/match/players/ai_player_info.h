@@ -14,7 +14,7 @@ public:
 
     static constexpr Names AI_Man_Name{
         "Valdane",   "Korvik",  "Ashgrove", "Marchetto", "Okoru",   "Lindqvar", "Teshima", "Brannock",
-        "Delacorte", "Novarek", "Quillon",  "Ferrazo",   "Halvard", "Mbeko",    "Stroud",  "Ibarro",
+        "Delacorte", "Novarek", "Quillon",  "Ferrazo",   "Halvard", "Sandulo",  "Stroud",  "Ibarro",
         "Kestrel",   "Yarrow",  "Dovrin",   "Castellan", "Renwick", "Takeno",   "Orsolo",  "Pemberly",
         "Zelvan",    "Averill", "Nakoa",    "Thorsby",   "Galvao",  "Wexley",   "Jorund",  "Pellam"};
     static constexpr Column AI_Man_Forehand{98, 97, 98, 97, 95, 92, 95, 94, 90, 90, 90, 90, 88, 90, 88, 88,
@@ -31,7 +31,7 @@ public:
                                              84, 90, 80, 80, 85, 85, 82, 80, 80, 80, 80, 80, 80, 80, 80, 80};
 
     static constexpr Names AI_Girl_Name{
-        "Solvane",   "Velkova",  "Ashdown",  "Marisel",  "Adeyra",   "Lindmark", "Hanazono", "Corrigal",
+        "Solvane",   "Veskira",  "Ashdown",  "Marisel",  "Adeyra",   "Lindmark", "Hanazono", "Corrigal",
         "Bellerose", "Novarina", "Quillane", "Fiorenza", "Halvora",  "Zuriel",   "Sterne",   "Ibarrola",
         "Kestrin",   "Yelland",  "Dovrina",  "Castamar", "Rowntree", "Takemi",   "Orsella",  "Penhale",
         "Zelvana",   "Averley",  "Nalani",   "Thornby",  "Galvina",  "Wrenna",   "Jorvik",   "Pellamy"};

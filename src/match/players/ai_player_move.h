@@ -10,9 +10,11 @@ public:
     using AIPlayerRunMode = RunMode;
 
     static constexpr const RPsituate& AIplayerSituate = kOpponentTuning.situate;
+    static constexpr float serveAngle = kOpponentTuning.serveAngle;
     static inline TennisFlyPattern& AIplayerHitMethod = opponentSide.strokeKind;
     static inline Vec3& AIPlayerRunToDestination = opponentSide.run.destination;
     static inline MoveState& AIplayerCurrentMoveState = opponentSide.run.state;
+    static inline MoveState& saveAIplayerCurrentMoveState = opponentSide.run.savedState;
     static inline RunMode& AIplayerCurrentRunMode = opponentSide.run.mode;
     static inline Handle<Object>& objectTennis_AI = opponentSide.handBall;
     static inline Handle<Object>& staticTransform = opponentSide.body;

@@ -10,10 +10,12 @@ public:
     using PlayerRunMode = RunMode;
 
     static constexpr const RPsituate& playerSituate = kPlayerTuning.situate;
+    static constexpr float serveAngle = kPlayerTuning.serveAngle;
     static inline float& runSpeed = playerSide.runSpeed;
     static inline float& runBackSpeed = playerSide.runBackSpeed;
     static inline Vec3& PlayerRunToDestination = playerSide.run.destination;
     static inline MoveState& playerCurrentMoveState = playerSide.run.state;
+    static inline MoveState& savePlayerCurrentMoveState = playerSide.run.savedState;
     static inline RunMode& playerCurrentRunMode = playerSide.run.mode;
     static inline Handle<Object>& objectTennis_player = playerSide.handBall;
     static inline Handle<Object>& staticTransform = playerSide.body;
