@@ -2,6 +2,7 @@
 #include "match/physics/ballistics.h"
 #include "match/physics/physics_calculate.h"
 #include "match/physics/tennis_hit_force.h"
+#include "match/players/ai_player_difficulty.h"
 #include "match_test.h"
 
 namespace tennis {
@@ -25,6 +26,20 @@ protected:
 
     static Vec3 landingOf(Vec3 position, Vec3 velocity) {
         return PhysicsCalculate::PredictTennisLandPosition(position, velocity);
+    }
+
+    // Lets the ball fly until it passes the receiver at this depth, and tells where it did.
+    Vec3 flyTo(const Side& receiver, float z) {
+        Vec3 before = ball().position();
+        runUntil(
+            [&] {
+                if (receiver.behind(ball().position().z, z) >= 0) return true;
+                before = ball().position();
+                return false;
+            },
+            "the ball to pass");
+        const Vec3 after = ball().position();
+        return glm::mix(before, after, (z - before.z) / (after.z - before.z));
     }
 };
 
@@ -50,11 +65,45 @@ TEST_F(StrokeModel, TheSwipeAimsTheStroke) {
         {"a tap from the side", 4, 0, 0, {Space::kCentreX, 0, 6.701f}},
         {"into the near left corner", 4, -45, 1.5f, {4.3806f, 0, 2.7834f}},
         {"short down the right line", -3, 69.99f, 1.5f, {-3.2378f, 0, 7.4405f}},
+        {"to the left from the middle", 1, -40, 1.5f, {2.685f, 0, 3.861f}},
+        {"across, deep", 4, 30, 1.5f, {-1.671f, 0, 4.425f}},
+        {"across, wide", 4, 52, 1.5f, {-2.833f, 0, 5.846f}},
+        {"across, widest", 4, 75, 1.5f, {-2.871f, 0, 5.93f}},
     };
     for (const Case& each : cases) {
         swipe(each.degrees, each.inches);
         EXPECT_THAT(Force::rallyTarget(HIT_ZHENGPAI, {each.ballX, 1, 26}), IsNear(each.target, 0.01f)) << each.what;
     }
+}
+
+TEST_F(StrokeModel, SlicesAndBlocksHaveTheirOwnAim) {
+    for (const auto& [degrees, target] :
+         {std::pair(-30.f, Vec3(2.721f, 0, 3.882f)), {-52, {3.821f, 0, 4.847f}}, {-75, {4.052f, 0, 5.166f}}}) {
+        swipe(180 - degrees, 2 + AIPlayerDifficulty::BackspinFingerLengthAdd);
+        EXPECT_THAT(Force::rallyTarget(HIT_BACKSPIN, {-3, 1, 26}), IsNear(target, 0.01f)) << degrees;
+    }
+    playerSide.hitMethod = HitMethod::BLOCK;
+    for (const auto& [degrees, target] : {std::pair(30.f, Vec3(-1.803f, 0, 4.86f)), {-79.5f, {4.052f, 0, 9.027f}}}) {
+        swipe(degrees, 1.7f);
+        EXPECT_THAT(Force::rallyTarget(HIT_ZHENGPAI, {2, 1, 15}), IsNear(target, 0.01f)) << degrees;
+    }
+}
+
+TEST_F(StrokeModel, TheSwipeSweepsTheServiceBoxAndGoesWideBeyondItsLimits) {
+    using enum GameRule::servePlace;
+    const std::tuple<GameRule::servePlace, float, float> cases[]{
+        {SERVE_PLACE_3_LEFT, -75, 0.9705f},  {SERVE_PLACE_3_LEFT, 30, -2.1732f},  {SERVE_PLACE_3_LEFT, 70, -4.0878f},
+        {SERVE_PLACE_4_RIGHT, -75, 5.1306f}, {SERVE_PLACE_4_RIGHT, -30, 3.3156f}, {SERVE_PLACE_4_RIGHT, 75, 0.0705f}};
+    TennisScript::SetCurrentHitMethod(HIT_SERVE_ZHENGPAI);
+    for (const auto& [place, degrees, x] : cases) {
+        GameRule::serve_place = place;
+        swipe(degrees, 1.2f + AIPlayerDifficulty::zhengPaiServeFingerLengthAdd);
+        EXPECT_THAT(
+            PhysicsCalculate::PlayerGetServePosition(-60, 60, Gesture::finger_para.direction, {1, 3, 26}, {0, 0, 8}),
+            IsNear(Vec3(x, 0, 8), 0.01f))
+            << degrees;
+    }
+    EXPECT_GT(Force::serveTarget({1, 1.7f, 26}, {0, 0, 8}).z, 12);  // met too low to reach the aim
 }
 
 TEST_F(StrokeModel, GoingForTheLineMissesNowAndThenButNeverMoreThanOneInTen) {
@@ -168,6 +217,39 @@ TEST_F(StrokeModel, WhereTheReceiverStandsDecidesTheStroke) {
                 Force::planReturn(*side, each.velocity * Vec3(1, 1, away), {1, 1, Space::kNetZ - 12 * away});
             EXPECT_EQ(side->hitMethod, each.method) << each.what;
             EXPECT_GT(side->behind(point.z, Space::kNetZ), 1) << each.what;
+        }
+    }
+}
+
+TEST_F(StrokeModel, TheBallPassesThePlannedPointAtTheHeightOfTheStroke) {
+    struct Case {
+        std::string_view what;
+        TennisFlyPattern kind;
+        Vec3 velocity;  // z towards the receiver
+        Vec2 stand;     // x, and metres from the net
+        Vec2 heights;
+        bool afterFall = false;
+    };
+    const Case cases[]{
+        {"a drive on the rise", HIT_ZHENGPAI, {1, 4.5f, 17}, {1.5f, 10.5f}, {1, 1.25f}},
+        {"topspin on the rise", HIT_TOPSPIN, {-1, 4.5f, 19}, {0, 12}, {1, 1.25f}},
+        {"a slice", HIT_BACKSPIN, {1, 4, 18}, {1.5f, 12}, {1, 1.25f}},
+        {"a short ball on the fall", HIT_ZHENGPAI, {0, 4.5f, 13}, {-3.5f, 13}, {0.9f, 1.25f}, true},
+        {"a volley", HIT_ZHENGPAI, {1, 3.5f, 24}, {1, 5.5f}, {0.4f, 1.7f}},
+        {"a smash", HIT_ZHENGPAI, {0.5f, 8, 12}, {1, 5}, {2.55f, 3.2f}},
+    };
+    for (Side* side : kBothSides) {
+        const float away = -side->tuning.towardsNet;
+        for (const Case& each : cases) {
+            side->body->setPosition({each.stand.x, 0, Space::kNetZ + each.stand.y * away});
+            sendBall(rivalOf(side->tuning.who), {1, 1, Space::kNetZ - 11 * away}, each.velocity * Vec3(1, 1, away));
+            TennisScript::SetCurrentHitMethod(each.kind);
+            const Vec3 planned = Force::planReturn(*side, ball().velocity, ball().position());
+            const Vec3 passed = flyTo(*side, planned.z);
+            EXPECT_NEAR(passed.x, planned.x, 0.1f) << each.what;
+            EXPECT_GE(passed.y, each.heights[0]) << each.what;
+            EXPECT_LE(passed.y, each.heights[1]) << each.what;
+            EXPECT_EQ(Force::isAfterFall, each.afterFall) << each.what;
         }
     }
 }

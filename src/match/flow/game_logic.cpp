@@ -144,7 +144,7 @@ void GameLogic::stepRally() {
             break;
         case TENNIS_STATE_PLAYER_IS_SERVING: stepPlayerServe(); break;
         case TENNIS_STATE_AIPLAYER_HAS_NOT_SERVE:
-            TennisState::SetAIPlayerServeState(SERVE_STATE_IDLE);
+            TennisState::SetAIPlayerServeState(TennisState::AI_SERVE_STATE_IDLE);
             TennisState::SetCurrentState(TENNIS_STATE_AIPLAYER_IS_SERVING);
             break;
         case TENNIS_STATE_AIPLAYER_IS_SERVING: stepOpponentServe(); break;
@@ -184,12 +184,12 @@ void GameLogic::stepPlayerServe() {
 }
 
 void GameLogic::stepOpponentServe() {
-    if (TennisState::AI_serve_state == SERVE_STATE_IDLE) {
+    if (TennisState::AI_serve_state == TennisState::AI_SERVE_STATE_IDLE) {
         AIPlayerAnimationController::PlayAIAnimation(FROM_IDLE_TO_THROWTENNIS);
         startRoutine(AI_startThrowTennis(kOpponentTossDelay));
-    } else if (TennisState::AI_serve_state == SERVE_STATE_KEEPTHROWPOSE) {
+    } else if (TennisState::AI_serve_state == TennisState::AI_SERVE_STATE_KEEPTHROWPOSE) {
         AIPlayerAnimationController::PlayAIAnimation(FROM_THROWTENNIS_TO_BEGINHIT);
-        TennisState::SetAIPlayerServeState(SERVE_STATE_FINISH_SERVE);
+        TennisState::SetAIPlayerServeState(TennisState::AI_SERVE_STATE_FINISH_SERVE);
         startRoutine(AI_startHitTennis(0.3f, clocks::kPhysicsStep));
         touchBegin = false;
     }

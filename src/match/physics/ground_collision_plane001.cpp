@@ -114,7 +114,7 @@ bool GroundCollisionPlane001::ifShouldRestartServe() {
         return true;
     }
     if (ifServeFail()) {
-        TennisState::SetAIPlayerServeState(SERVE_STATE_NULL);
+        TennisState::SetAIPlayerServeState(TennisState::AI_SERVE_STATE_NULL);
         TennisState::SetPlayerServeState(SERVE_STATE_NULL);
         return true;
     }

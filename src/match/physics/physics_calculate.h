@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/math.h"
+#include "engine/physics/rigid_body.h"
 #include "match/physics/stroke_kinds.h"
 
 namespace tennis {
@@ -15,7 +16,7 @@ public:
         float c = 0;
     };
 
-    static constexpr float g = 9.8f;
+    static constexpr float g = kGravity;
     static constexpr float gravityAcceleration = -g;
     static constexpr float bestHitTimeSeperate = 0.1f;  // a timing ratio up to this size is perfect
 

@@ -161,7 +161,8 @@ ServeContact flatServeContact(const Arc& toss) {
     if (toss.height < heights.serveLowestHigh) {
         return {80 + 2 * ramp(toss.height, ShotAiming::lowestHitHifh, heights.serveLowestHigh), 1};
     }
-    return cleanContact(toss, {.apexWindow = 0.0045f, .apexAngle = RacketAngles::serveBestAngle, .lowAngle = 89, .angleSpan = 8});
+    return cleanContact(
+        toss, {.apexWindow = 0.0045f, .apexAngle = RacketAngles::serveBestAngle, .lowAngle = 89, .angleSpan = 8});
 }
 
 ServeContact sliceServeContact(const Arc& toss) {
@@ -204,8 +205,9 @@ float RacketAngles::ZhengPaiSetAngle(Vec3 tennisPosition, Vec3 landPosition, Vec
         return HighPressureSetRacketAgle(tennisPosition, playerPosition, TennisFlyPattern::HIT_ZHENGPAI);
     }
     const float briskSwipe = isPlayer ? std::clamp(ramp(Gesture::finger_para.speed, 5, 15), 0.f, 1.f) : 0;
-    return flatByHeight(tennisPosition.y) + flatByDepth(tennisPosition, glm::length(fingerDirection) > 10) +
-           flatByTarget(landPosition) + briskSwipe;
+    const bool swiped = glm::length(fingerDirection) > ShotAiming::kShortestSwipePixels;
+    return flatByHeight(tennisPosition.y) + flatByDepth(tennisPosition, swiped) + flatByTarget(landPosition) +
+           briskSwipe;
 }
 
 float RacketAngles::BlockSetAngle(Vec3 tennisPosition) {

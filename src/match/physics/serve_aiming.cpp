@@ -12,8 +12,6 @@ namespace {
 using enum TennisFlyPattern;
 using Space = TennisSpace;
 
-constexpr float kShortestSwipePixels = 10;
-
 // A swipe within the limits sweeps the service box; beyond them the serve goes wide.
 float serveX(float angle, float leftLimit, float rightLimit, float plainX) {
     const float inset = BallState::currentTennisFlyPattern == HIT_SERVE_BACKSPIN ? 0.3f : 0.5f;
@@ -53,8 +51,8 @@ float serveDownwardSpeed(TennisFlyPattern kind) {
 
 Vec3 PhysicsCalculate::PlayerGetServePosition(float leftMaxAngle, float rightMaxAngle, Vec3 fingerDirection,
                                               Vec3 tennisPosition, Vec3 destination) {
-    if (std::abs(fingerDirection.x) > kShortestSwipePixels) {
-        const bool level = std::abs(fingerDirection.y) <= kShortestSwipePixels;
+    if (std::abs(fingerDirection.x) > ShotAiming::kShortestSwipePixels) {
+        const bool level = std::abs(fingerDirection.y) <= ShotAiming::kShortestSwipePixels;
         const float slant = level ? 90 : glm::degrees(std::atan(fingerDirection.x / fingerDirection.y));
         destination.x = serveX(std::copysign(slant, fingerDirection.x), leftMaxAngle, rightMaxAngle, destination.x);
     }

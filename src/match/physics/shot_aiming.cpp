@@ -15,7 +15,6 @@ namespace {
 using enum TennisFlyPattern;
 using Space = TennisSpace;
 
-constexpr float kShortestSwipePixels = 10;
 constexpr float kShortestSwipeInches = 0.2f;
 
 constexpr Vec3 kStraightAhead{0, 0, -1};
@@ -24,10 +23,10 @@ constexpr float kHalfBackCourt = (Space::middleSecondTop.z - Space::middleTop.z)
 constexpr Vec3 kBackCourtMiddle{Space::kCentreX, 0, Space::middleTop.z + kHalfBackCourt};
 constexpr float kHalfWidth = Space::leftSecondTop.x - Space::middleSecondTop.x;
 
-// The risks of going for the lines. Their records last for the whole run.
-OutRate outerCrossCourtOuts{0.02f};
-OutRate middleCrossCourtOuts{0.05f};
-OutRate downTheLineOuts{0.1f};
+// These records last for the whole run.
+OutRate outerCrossCourtOuts{ShotAiming::p_theoratical_out};
+OutRate middleCrossCourtOuts{ShotAiming::p_theoratical_out_middle};
+OutRate downTheLineOuts{ShotAiming::p_theoratical_out_edge};
 
 struct OuterAim {
     float lineLength;  // of the stretch of sideline that a stroke down the line can reach
@@ -38,7 +37,7 @@ struct OuterAim {
 };
 
 bool hasDirection(Vec3 swipe) {
-    return glm::length(swipe) >= kShortestSwipePixels;
+    return glm::length(swipe) >= ShotAiming::kShortestSwipePixels;
 }
 
 // From -90 for straight left to 90 for straight right.
@@ -159,10 +158,10 @@ Vec3 blockTarget(Vec3 swipe, Vec3 ball) {
 Vec3 driveTarget(Vec3 swipe, Vec3 ball) {
     if (!Gesture::finger_para.fingerTouchUp) swipe.y = -swipe.y;
     const bool central = ball.x > Space::thirdArea && ball.x < Space::secondArea;
-    const Vec3 target = central ? ShotAiming::NewGetTheInsideTennisCourtDestination(
-                                      fanAngle(swipe, ball, 90), ball, Space::leftSecondTop, kBackCourtMiddle,
-                                      Space::rightSecondTop)
-                                : ShotAiming::New2GetTheInsideTennisCourtDestination(swipe, ball);
+    const Vec3 target =
+        central ? ShotAiming::NewGetTheInsideTennisCourtDestination(
+                      fanAngle(swipe, ball, 90), ball, Space::leftSecondTop, kBackCourtMiddle, Space::rightSecondTop)
+                : ShotAiming::New2GetTheInsideTennisCourtDestination(swipe, ball);
     return shortenedIfUnaimed(target, swipe, playerSide.hitMethod == HitMethod::VOLLEY ? 0.7f : 2);
 }
 
@@ -240,9 +239,9 @@ float ShotAiming::GetTheAngleByFingerDirection(Vec3 fingerDirection, Vec3 tennis
     const float left = GetTheAngleWithNegative(middlePosition - tennisPosition, leftMaxPosition - tennisPosition);
     const float right = GetTheAngleWithNegative(middlePosition - tennisPosition, rightMaxPositions - tennisPosition);
     if (std::abs(fingerDirection.y) < 0.001f) return fingerDirection.x > 0 ? right : left;
-    return glm::mix(left, right,
-                    (swipeAngle(fingerDirection) - leftMaxFingerDirection) /
-                        (rightMaxFingerDirection - leftMaxFingerDirection));
+    return glm::mix(
+        left, right,
+        (swipeAngle(fingerDirection) - leftMaxFingerDirection) / (rightMaxFingerDirection - leftMaxFingerDirection));
 }
 
 Vec3 ShotAiming::NewGetTheInsideTennisCourtDestination(float angleFinger, Vec3 tennisPosition, Vec3 leftPosition,
@@ -255,7 +254,8 @@ Vec3 ShotAiming::NewGetTheInsideTennisCourtDestination(float angleFinger, Vec3 t
 Vec3 ShotAiming::NewGetTheInsideTennisCourtDestinationForBlock(float angleFinger, Vec3 tennisPosition,
                                                                Vec3 leftPosition, Vec3 middlePosition,
                                                                Vec3 rightPosition) {
-    const AimingCircle circle{std::sqrt(kHalfWidth * kHalfWidth - 5), rightPosition.x, leftPosition.x, middlePosition.z};
+    const AimingCircle circle{std::sqrt(kHalfWidth * kHalfWidth - 5), rightPosition.x, leftPosition.x,
+                              middlePosition.z};
     const float heading = headingOf(angleFinger, tennisPosition, middlePosition);
     if (const auto target = circle.meet(tennisPosition, heading)) return *target;
     Vec3 target = circle.passBy(tennisPosition, heading);

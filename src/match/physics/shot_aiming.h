@@ -11,7 +11,13 @@ class RigidBody;
 // Angles are degrees. A heading is measured from -z and is negative towards larger x, the player's left.
 class ShotAiming {
 public:
-    static constexpr float lowestHitHifh = 1.8f;  // a serve met below this height is a weak one
+    static constexpr float lowestHitHifh = 1.8f;       // a serve met below this height is a weak one
+    static constexpr float kShortestSwipePixels = 10;  // anything shorter has no direction
+
+    // The chances of missing with the widest cross-court strokes, the next widest, and the widest down the line.
+    static constexpr float p_theoratical_out = 0.02f;
+    static constexpr float p_theoratical_out_middle = 0.05f;
+    static constexpr float p_theoratical_out_edge = 0.1f;
 
     static inline Vec3 longestPosition{0};  // where the player's stroke is meant to land
 
@@ -23,15 +29,14 @@ public:
     static float GetTheAngleWithVector2Negative(Vec2 from, Vec2 to);
     // Spreads the swipe's angles over the fan from left to right, measured from the middle.
     static float GetTheAngleByFingerDirection(Vec3 fingerDirection, Vec3 tennisPosition, Vec3 leftMaxPosition,
-                                              Vec3 middlePosition, Vec3 rightMaxPositions,
-                                              float leftMaxFingerDirection, float rightMaxFingerDirection);
+                                              Vec3 middlePosition, Vec3 rightMaxPositions, float leftMaxFingerDirection,
+                                              float rightMaxFingerDirection);
 
     // Targets lie on a circle about the middle of the service line: the wider, the shorter.
     static Vec3 NewGetTheInsideTennisCourtDestination(float angleFinger, Vec3 tennisPosition, Vec3 leftPosition,
                                                       Vec3 middlePosition, Vec3 rightPosition);
-    static Vec3 NewGetTheInsideTennisCourtDestinationForBlock(float angleFinger, Vec3 tennisPosition,
-                                                              Vec3 leftPosition, Vec3 middlePosition,
-                                                              Vec3 rightPosition);
+    static Vec3 NewGetTheInsideTennisCourtDestinationForBlock(float angleFinger, Vec3 tennisPosition, Vec3 leftPosition,
+                                                              Vec3 middlePosition, Vec3 rightPosition);
     // Down the line or across the court. The widest strokes go out now and then.
     static Vec3 New2GetTheInsideTennisCourtDestination(Vec3 fingerDirection, Vec3 tennisPosition);
     static Vec3 NewGetTheInsideTennisCourtDestinationForBackspin(Vec3 fingerDirection, Vec3 tennisPosition);

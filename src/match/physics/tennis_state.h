@@ -34,13 +34,18 @@ public:
     using AIplayerServeState = playerServeState;
     using enum state;
     using enum playerServeState;
+    static constexpr AIplayerServeState AI_SERVE_STATE_NULL = SERVE_STATE_NULL;
+    static constexpr AIplayerServeState AI_SERVE_STATE_IDLE = SERVE_STATE_IDLE;
+    static constexpr AIplayerServeState AI_SERVE_STATE_KEEPTHROWPOSE = SERVE_STATE_KEEPTHROWPOSE;
+    static constexpr AIplayerServeState AI_SERVE_STATE_FINISH_SERVE = SERVE_STATE_FINISH_SERVE;
+    static constexpr AIplayerServeState AI_SERVE_STATE_NOT_FAIL = SERVE_STATE_NOT_FAIL;
 
     static inline state currentState = TENNIS_STATE_NULL;
     static inline state lastCurrentState = TENNIS_STATE_NULL;
     static inline playerServeState last_serve_state = SERVE_STATE_NULL;
     static inline playerServeState serve_state = SERVE_STATE_NULL;
-    static inline AIplayerServeState AI_last_serve_state = SERVE_STATE_NULL;
-    static inline AIplayerServeState AI_serve_state = SERVE_STATE_NULL;
+    static inline AIplayerServeState AI_last_serve_state = AI_SERVE_STATE_NULL;
+    static inline AIplayerServeState AI_serve_state = AI_SERVE_STATE_NULL;
 
     static void SetCurrentState(state curState) { lastCurrentState = std::exchange(currentState, curState); }
     static void SetPlayerServeState(playerServeState serState) {
@@ -52,7 +57,7 @@ public:
     static void resetTennisState() {
         currentState = lastCurrentState = TENNIS_STATE_NULL;
         SetPlayerServeState(SERVE_STATE_NULL);
-        SetAIPlayerServeState(SERVE_STATE_NULL);
+        SetAIPlayerServeState(AI_SERVE_STATE_NULL);
     }
 
     static playerServeState serveStateOf(Contestant server) {
