@@ -45,8 +45,9 @@ TEST_F(AdInventory, BacksOffInRealTimeAndStartsOverAfterASuccess) {
     clocks::setTimeScale(0);
     runFor(200);
     EXPECT_THAT(pauses, ElementsAre(5, 10, 20, 40, 60, 60));
-    EXPECT_TRUE(log.contains(
-        "ad_load_fail adName=ad unit=unit aspects=1:1,6:5 attempt=batch errorCode=3 errorType=no_fill errorMsg=No fill."));
+    EXPECT_TRUE(
+        log.contains("ad_load_fail adName=ad unit=unit aspects=1:1,6:5 attempt=batch errorCode=3 errorType=no_fill "
+                     "errorMsg=No fill."));
 
     sdk->conditions.loadError.reset();
     runFor(60);
@@ -116,7 +117,7 @@ TEST_F(AdInventory, TheResultOfAReplacedRequestIsDestroyedSilently) {
 
 TEST(AdAspectLabels, ARequestedLabelWinsOnlyWhenItIsAsCloseAsAnyPreset) {
     const std::tuple<float, const char*, const char*> cases[] = {
-        {3.2f, "", "16:5"},      {3.2f, "1:1, 32:10", "32:10"}, {1.05f, "6:5", "1:1"},
+        {3.2f, "", "16:5"},      {3.2f, "1:1, 32:10", "32:10"},     {1.05f, "6:5", "1:1"},
         {0, "1:1", "(nothing)"}, {2, ":1,2:,2:0,2,x:y,4:2", "4:2"},
     };
     for (const auto& [ratio, preferred, expected] : cases) {

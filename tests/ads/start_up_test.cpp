@@ -29,7 +29,8 @@ TEST_F(AdStartUp, WaitingActionsRunOnceInOrderAndLaterOnesAtOnce) {
 
 TEST_F(AdStartUp, NothingLoadsWhenAStepOfItFails) {
     const std::pair<const char*, std::function<void()>> failures[] = {
-        {"skip init, AndroidSdkVersion < 23", [] { host::setPlatformValue("android.os.Build$VERSION", "SDK_INT", 22); }},
+        {"skip init, AndroidSdkVersion < 23",
+         [] { host::setPlatformValue("android.os.Build$VERSION", "SDK_INT", 22); }},
         {"status is null", [this] { sdk->conditions.reportsStatus = false; }},
         {"Graphics device 仍为 null", [] { device().graphicsType.clear(); }},
         {"当前设备不支持", [this] { sdk->conditions.supportsImmersive = false; }},

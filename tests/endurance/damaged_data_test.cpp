@@ -39,8 +39,8 @@ protected:
     // Overwrites about `share` of the stored values with ones that the game never writes.
     void spoilValues(RandomGenerator& random, float share) {
         constexpr std::int64_t kLargest = std::numeric_limits<int>::max();
-        const std::vector<SettingValue> nonsense{-kLargest - 1, -7, -1, 0, 2, 5, 14, 32, 1000, kLargest, kLargest * 9,
-                                                 0.5,           1e300, "text"};
+        const std::vector<SettingValue> nonsense{-kLargest - 1, -7,       -1,           0,   2,     5,     14, 32,
+                                                 1000,          kLargest, kLargest * 9, 0.5, 1e300, "text"};
         SettingsFile file(settingsFile);
         SettingValues values = file.read();
         SettingKeys changed;

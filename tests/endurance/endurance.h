@@ -21,11 +21,12 @@ inline void emptyFolder(const std::filesystem::path& folder) {
 
 // A value that this process shares with those it starts, and that outlives their being killed.
 template <class T>
-requires std::is_trivially_copyable_v<T> class Shared {
+requires std::is_trivially_copyable_v<T>
+class Shared {
 public:
     Shared()
-        : value_(std::construct_at(static_cast<T*>(
-              mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)))) {}
+        : value_(std::construct_at(
+              static_cast<T*>(mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)))) {}
     ~Shared() { munmap(value_, sizeof(T)); }
     Shared(const Shared&) = delete;
     Shared& operator=(const Shared&) = delete;

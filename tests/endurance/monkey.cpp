@@ -19,7 +19,8 @@ constexpr std::uint64_t kTicksToFindTheWayOut = 60 * 60 * 15;
 std::vector<VisibleButton> tappableButtons() {
     std::vector<VisibleButton> buttons = visibleButtons();
     const bool asksToQuit = findComponent<UI_QuitGame>() != nullptr;
-    std::erase_if(buttons, [=](const auto& button) { return !button.enabled || (asksToQuit && button.name == "btYes"); });
+    std::erase_if(buttons,
+                  [=](const auto& button) { return !button.enabled || (asksToQuit && button.name == "btYes"); });
     return buttons;
 }
 

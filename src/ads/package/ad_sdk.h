@@ -104,7 +104,8 @@ struct AdAdapterStatus {
 using AdSdkStatus = std::vector<AdAdapterStatus>;
 
 enum class AdCheck { Visible, Angle, OnScreen, Area, Occlusion };
-inline constexpr std::array kAdChecks{AdCheck::Visible, AdCheck::Angle, AdCheck::OnScreen, AdCheck::Area, AdCheck::Occlusion};
+inline constexpr std::array kAdChecks{AdCheck::Visible, AdCheck::Angle, AdCheck::OnScreen, AdCheck::Area,
+                                      AdCheck::Occlusion};
 
 struct AdCheckResult {
     bool passed = false;

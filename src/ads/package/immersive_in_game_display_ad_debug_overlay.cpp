@@ -141,7 +141,8 @@ void DebugOverlay::reportViewability(const AdInspector& inspector) {
     for (const AdCheck check : kAdChecks) {
         const AdCheckResult result = inspector.result(check);
         const char* label = kLabels[static_cast<std::size_t>(check)];
-        m_Lines.push_back({fmt::format("{}: {}{}", label, result.passed ? "OK" : "FAIL", detailsOf(result)), result.passed});
+        m_Lines.push_back(
+            {fmt::format("{}: {}{}", label, result.passed ? "OK" : "FAIL", detailsOf(result)), result.passed});
         viewable = viewable && result.passed;
     }
     m_Lines.push_back({viewable ? "Viewability: Viewable" : "Viewability: Not Viewable", viewable});

@@ -104,7 +104,8 @@ void registerMatchContent() {
     registerTemplate(std::string(Store::man_player), [](Object& root) { buildPlayerCharacter(root, Sex::Male); });
     registerTemplate(std::string(Store::girl_player), [](Object& root) { buildPlayerCharacter(root, Sex::Female); });
     registerTemplate(std::string(Store::AI_man_player), [](Object& root) { buildOpponentCharacter(root, Sex::Male); });
-    registerTemplate(std::string(Store::AI_girl_player), [](Object& root) { buildOpponentCharacter(root, Sex::Female); });
+    registerTemplate(std::string(Store::AI_girl_player),
+                     [](Object& root) { buildOpponentCharacter(root, Sex::Female); });
 }
 
 }  // namespace tennis

@@ -22,7 +22,7 @@ bool DesktopDisplayAd::setMaterial(const Material& material) {
 }
 
 void DesktopDisplayAd::setChildLocalZOffset(float offset) {
-    for (float z = 0; Object* layer : object().children()) {
+    for (float z = 0; Object * layer : object().children()) {
         layer->localPosition.z = z;
         z -= offset;
     }

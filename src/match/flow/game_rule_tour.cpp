@@ -20,17 +20,21 @@ struct Ladder {
     int matchCount() const { return 1 << (kFinal - round); }
 
     // Places count from 0: the champion, the runner-up, two semi-finalists and so on.
-    int pointsForPlace(int place) const { return pointsHeld[kFinal + 1 - std::bit_width(static_cast<unsigned>(place))]; }
+    int pointsForPlace(int place) const {
+        return pointsHeld[kFinal + 1 - std::bit_width(static_cast<unsigned>(place))];
+    }
 };
 
 Ladder currentLadder() {
     using Rule = GameRule;
     if (Rule::currentGameMode == Rule::WT_1000) {
-        return {Rule::WT1000CurrentMatch, 1,
+        return {Rule::WT1000CurrentMatch,
+                1,
                 {0, Rule::scoresWTSixteenPlace, Rule::scoresWTEightPlace, Rule::scoresWTFourPlace,
                  Rule::scoresWTSecondPlace, Rule::scoresWTChampionPlace}};
     }
-    return {Rule::GSCurrentMatch, 0,
+    return {Rule::GSCurrentMatch,
+            0,
             {Rule::scoresGSThirtyTwoPlace, Rule::scoresGSSixteenPlace, Rule::scoresGSEightPlace,
              Rule::scoresGSFourPlace, Rule::scoresGSSecondPlace, Rule::scoresGSChampionPlace}};
 }

@@ -11,7 +11,8 @@ constexpr float kLargestRise = 8;  // m/s
 }  // namespace
 
 Launch::Launch(RigidBody& ball, float deltaTime)
-    : ball_(ball), impact_{.position = ball.position(), .velocity = ball.velocity, .mass = ball.mass, .time = deltaTime} {}
+    : ball_(ball),
+      impact_{.position = ball.position(), .velocity = ball.velocity, .mass = ball.mass, .time = deltaTime} {}
 
 void Launch::addSwing(const RacketFace& face, Vec3 racketVelocity) {
     addForce(face.supportForce(RacketModel::GetForceByMassAndVelocity(racketVelocity, kRacketMass, impact_.time), 1));

@@ -41,7 +41,9 @@ struct Arc {
     float speed;  // upwards
     float gravity = kGravity;
 
-    Arc after(float time) const { return {height + (speed - gravity * time / 2) * time, speed - gravity * time, gravity}; }
+    Arc after(float time) const {
+        return {height + (speed - gravity * time / 2) * time, speed - gravity * time, gravity};
+    }
     float apex() const { return height + speed * speed / (2 * gravity); }
     float highestAhead() const { return speed < 0 ? height : apex(); }
     float timeToLand() const { return (speed + safeSqrt(speed * speed + 2 * gravity * height)) / gravity; }

@@ -36,8 +36,8 @@ struct BounceState {
     static inline bool collisionEnbale = true;  // contacts count only from the toss to the end of the point
     static inline bool isServeFail = false;     // the coming serve repeats one, so the score is not called again
     static inline Vec3 collisionPoint{0};
-    static inline Vec3 collisionTennisVelocity{0};  // just after the last good bounce, before its braking
-    static inline int& tranningNum = GameData::trainingStep;              // bounces on the player's half during the training
+    static inline Vec3 collisionTennisVelocity{0};            // just after the last good bounce, before its braking
+    static inline int& tranningNum = GameData::trainingStep;  // bounces on the player's half during the training
 };
 
 }  // namespace tennis

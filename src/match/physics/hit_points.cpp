@@ -108,7 +108,8 @@ HitPoint HitPointFinder::block() const {
 
 Vec3 HitPointFinder::volley() const {
     if (atClosest_.height < heights.volleyLowestHigh) return Vec3(0);
-    // A rising ball is followed from its peak, but at the speed that it had on the way up, which puts the volley deeper.
+    // A rising ball is followed from its peak, but at the speed that it had on the way up, which puts the volley
+    // deeper.
     const float startZ = closestZ_ + velocity_.z * std::max(atClosest_.speed, 0.f) / atClosest_.gravity;
     const Arc arc{atClosest_.highestAhead(), atClosest_.speed, atClosest_.gravity};
     return nearestOnTrack(position_, velocity_, startZ + velocity_.z * arc.timeDownThrough(heights.volleyLargestHigh),

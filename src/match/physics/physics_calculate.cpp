@@ -112,7 +112,8 @@ float PhysicsCalculate::GetPassNetLowestHigh(float pass_net_x_position, TennisFl
     const float base = currentHitMethod == HIT_TOPSPIN    ? clearance.topspinHigh
                        : currentHitMethod == HIT_BACKSPIN ? clearance.backspinHigh
                                                           : clearance.zhengpaiHigh;
-    const float towardsPost = std::abs(pass_net_x_position - TennisSpace::kCentreX) / TennisSpace::lengthBetweenHighAndLow;
+    const float towardsPost =
+        std::abs(pass_net_x_position - TennisSpace::kCentreX) / TennisSpace::lengthBetweenHighAndLow;
     return base + std::min(towardsPost, 1.f) * (TennisSpace::netHighest - TennisSpace::netHighLowest);
 }
 

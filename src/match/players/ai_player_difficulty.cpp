@@ -30,7 +30,13 @@ struct ScreenTuning {
 constexpr std::array<ScreenTuning, 3> kScreenTunings{{
     {.driveSwipe = 0.1f, .sliceSwipe = 0.05f, .sliceServeSwipe = 0.1f},
     {},
-    {.runSpeed = -0.15f, .rallyAngle = -2, .serveAngle = -4.5f, .opponentServeRise = 3.5f, .reach = 0.5f, .driveSwipe = -0.2f, .sliceSwipe = -0.3f},
+    {.runSpeed = -0.15f,
+     .rallyAngle = -2,
+     .serveAngle = -4.5f,
+     .opponentServeRise = 3.5f,
+     .reach = 0.5f,
+     .driveSwipe = -0.2f,
+     .sliceSwipe = -0.3f},
 }};
 
 int band(int attribute, int weakest, int step) {
@@ -57,7 +63,9 @@ void AIPlayerDifficulty::InitAICapacity() {
     using Info = AIPlayerInfo;
     const bool male = GameData::readIsBoyPlaying();
     const int index = GameData::readCurrentAINumber();
-    const auto attribute = [=](const Info::Column& men, const Info::Column& women) { return (male ? men : women)[index]; };
+    const auto attribute = [=](const Info::Column& men, const Info::Column& women) {
+        return (male ? men : women)[index];
+    };
 
     AIDifficulty = std::clamp(10 - GameData::readRankingScores()[index] / 3, 1, 10);
     SetHitMethodParameter();
@@ -127,7 +135,8 @@ TennisFlyPattern AIPlayerDifficulty::GetAIServeHitMethod() {
 }
 
 bool AIPlayerDifficulty::GetAIServeOutOrNot() {
-    return isFirstServe() ? serveOutOrNotTemp1.draw(AI_serveOutOrNot) : serveOutOrNotTemp2.draw(habits::serveOutOrNot2, 1);
+    return isFirstServe() ? serveOutOrNotTemp1.draw(AI_serveOutOrNot)
+                          : serveOutOrNotTemp2.draw(habits::serveOutOrNot2, 1);
 }
 
 Vec3 AIPlayerDifficulty::GetAIPlayerServePlace() {

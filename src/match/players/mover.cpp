@@ -39,7 +39,8 @@ Vec3 ballPositionAfter(float seconds) {
 
 void startJump(Side& side, Vec3 rise, float jumpTime, float loadTime) {
     if (jumpTime <= 0 || loadTime <= 0) return;
-    side.jump = {.jumpVelocity = rise / jumpTime, .loadVelocity = -rise / loadTime, .jumpTime = jumpTime, .loadTime = loadTime};
+    side.jump = {
+        .jumpVelocity = rise / jumpTime, .loadVelocity = -rise / loadTime, .jumpTime = jumpTime, .loadTime = loadTime};
     side.run.state = REACH_TENNIS;
 }
 

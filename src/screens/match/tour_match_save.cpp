@@ -18,8 +18,7 @@ void storeTourMatch() {
     GameData::saveWorldTourSaveSmallInningPlayer(tournament, GameInning::PlayerWinSmallInningNum);
     draw_rules::storeDraw();
     GameData::saveWorldTourSaveAIPlayerServer(tournament, toFlag(GameRule::serve_player == GameRule::PLAYER));
-    GameData::saveWorldTourSaveStatists(
-        tournament, GameInning::setScores());
+    GameData::saveWorldTourSaveStatists(tournament, GameInning::setScores());
     GameData::saveWorldTourStatistInfo(tournament, GameInning::statistics());
     GameData::saveWorldTourSaveIsSetDetermineVictory(tournament, GameRule::isSetDetermineVictory);
 }

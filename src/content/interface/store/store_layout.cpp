@@ -1,6 +1,5 @@
 #include "content/interface/store/store_layout.h"
 
-
 namespace tennis {
 namespace {
 

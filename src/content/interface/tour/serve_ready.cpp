@@ -68,9 +68,8 @@ UI_ServeReady& addServeReady(Object& parent) {
     screen.playerName = opponent.name;
     screen.objectServe = toss.objectServe = addServeMarker(root);
 
-    addLabel(
-        items, "hint", Box::around({400, 100}, {400, 20}),
-        {.text = "The winner of the toss serves first", .size = 15, .shadow = true});
+    addLabel(items, "hint", Box::around({400, 100}, {400, 20}),
+             {.text = "The winner of the toss serves first", .size = 15, .shadow = true});
     screen.btReady = addButton(items, "btReady", bodyBox().place(Align::LowerRight, {190, 60}),
                                {.caption = "READY", .icon = "check", .style = theme::kPrimary});
     return screen;
