@@ -49,10 +49,10 @@ public:
         solveRacketArm();
         solveFreeArm();
         hangPonytail();
-        drapeSkirt(SkirtFrontRight, RightThigh, {0.5f, 0, 0.87f});
-        drapeSkirt(SkirtBackRight, RightThigh, {0.5f, 0, -0.87f});
-        drapeSkirt(SkirtFrontLeft, LeftThigh, {-0.5f, 0, 0.87f});
-        drapeSkirt(SkirtBackLeft, LeftThigh, {-0.5f, 0, -0.87f});
+        drapeSkirt(SkirtFrontRight, kRight, {0.5f, 0, 0.87f});
+        drapeSkirt(SkirtBackRight, kRight, {0.5f, 0, -0.87f});
+        drapeSkirt(SkirtFrontLeft, kLeft, {-0.5f, 0, 0.87f});
+        drapeSkirt(SkirtBackLeft, kLeft, {-0.5f, 0, -0.87f});
         return solved_;
     }
 
@@ -176,8 +176,9 @@ private:
     }
 
     // Cloth is pushed along by a thigh that moves into it, and trails one that moves away.
-    void drapeSkirt(Bone quarter, Bone thigh, Vec3 outwards) {
-        const Vec3 rest = glm::normalize(rig_.joints[indexOf(thigh) + 1] - rig_.joints[thigh]);
+    void drapeSkirt(Bone quarter, Side side, Vec3 outwards) {
+        const Bone thigh = side.of(RightThigh);
+        const Vec3 rest = glm::normalize(rig_.joints[side.of(RightShin)] - rig_.joints[thigh]);
         const Vec3 now = solved_.localRotation(thigh) * rest;
         const float follow = glm::mix(0.62f, 1.f, glm::smoothstep(-0.3f, 0.05f, glm::dot(now - rest, outwards)));
         attach(quarter);

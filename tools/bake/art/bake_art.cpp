@@ -17,7 +17,6 @@ constexpr float kPixelsPerDesignUnit = 2;
 void bakePicture(const Folders& folders, const fs::path& source) {
     const fs::path path = source.lexically_relative(folders.sources / "art").replace_extension();
     const fs::path output = folders.output(path.string(), ".png");
-    if (fs::exists(output) && fs::last_write_time(output) > fs::last_write_time(source)) return;
     try {
         writePng(rasterizeSvg(folders.readSource(fs::absolute(source)), kPixelsPerDesignUnit), output);
     } catch (const std::exception& error) {

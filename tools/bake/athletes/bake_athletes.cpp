@@ -1,12 +1,10 @@
 // Builds the athletes' meshes and every texture that dresses them, and then photographs them for the menus.
 
-#include <vector>
-
 #include "bake/athletes/complexions.h"
 #include "bake/athletes/figure_meshes.h"
 #include "bake/athletes/liveries.h"
 #include "bake/athletes/pictures.h"
-#include "bake/athletes/stencil.h"
+#include "bake/common/stencil.h"
 #include "content/figures/wardrobe.h"
 #include "core/store.h"
 
@@ -14,7 +12,7 @@ namespace tennis::bake {
 namespace {
 
 void bakeTextures(const Folders& folders) {
-    std::vector<std::function<void()>> jobs;
+    Jobs jobs;
     const auto plan = [&](std::span<const std::string_view> paths, auto draw, auto... sex) {
         for (int index = 0; index < std::ssize(paths); ++index) {
             jobs.emplace_back(
@@ -31,8 +29,8 @@ void bakeTextures(const Folders& folders) {
     plan(Store::girl_hair, hairTexture, Sex::Female);
     plan(Store::cap, headwearTexture);
     plan(Store::racket, racketTexture);
-    inParallel(jobs.size(), [&](std::size_t job) { jobs[job](); });
-    writePng(drawStencil(folders, "ball", {}), folders.output(wardrobe::kBallTexture, ".png"));
+    inParallel(jobs);
+    writePng(drawStencil(folders, "athletes/ball", {}), folders.output(wardrobe::kBallTexture, ".png"));
 }
 
 void bakeAthletes(const Folders& folders) {

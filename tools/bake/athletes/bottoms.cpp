@@ -27,9 +27,9 @@ Levels shorts(const Anatomy& anatomy) {
         const float seat = ellipsoid(point, {0, 1.13, -0.016}, {0.175, 0.18, 0.118});
         return join(seat, legOfShorts(local) + 0.0026f * creases, 0.03f);
     };
-    const MeshData dense =
-        trimmed(meshField(solid, {{-0.32, 0.68, -0.17}, {0.32, 1.22, 0.16}}, 0.012f),
-                [&](Vec3 point) { return std::min(1.18f - point.y, 0.35f - anatomy.toLegSpace(point).y); });
+    const MeshData dense = trimmed(
+        meshField(solid, {{-0.32, 0.68, -0.17}, {0.32, 1.22, 0.16}}, 0.012f),
+        [&](Vec3 point) { return std::min(1.18f - point.y, hemOfShorts(anatomy) - anatomy.toLegSpace(point).y); });
     Levels cloth = occluded(Levels::reduce(dense, 700), solid, 0.025f).map([](MeshData mesh) {
         for (Vertex& vertex : mesh.vertices) {
             vertex.color.a *= 1 - 0.45f * ease(1.04f, 1.12f, vertex.position.y);
@@ -72,9 +72,9 @@ Levels underShorts(const Anatomy& anatomy) {
     const Field solid = [&](Vec3 point) {
         return anatomy.lowerBody(point) - 0.004f * ease(1.05f, 0.95f, point.y) + 0.025f * ease(0.95f, 1.08f, point.y);
     };
-    const MeshData dense =
-        trimmed(meshField(solid, {{-0.27, 0.82, -0.16}, {0.27, 1.16, 0.14}}, 0.016f),
-                [&](Vec3 point) { return std::min(1.11f - point.y, 0.22f - anatomy.toLegSpace(point).y); });
+    const MeshData dense = trimmed(
+        meshField(solid, {{-0.27, 0.82, -0.16}, {0.27, 1.16, 0.14}}, 0.016f),
+        [&](Vec3 point) { return std::min(1.11f - point.y, hemOfShorts(anatomy) - anatomy.toLegSpace(point).y); });
     return bound(dyedFrom(Levels::reduce(dense, 220), kit_atlas::kUnderwear, Garment::Bottoms), toBody(anatomy));
 }
 
@@ -135,10 +135,18 @@ Levels shoes(const Anatomy& anatomy) {
 
 }  // namespace
 
+float hemOfShorts(const Anatomy& anatomy) {
+    return anatomy.bySex(0.35f, 0.22f);
+}
+
+float topOfSock(const Anatomy& anatomy) {
+    return anatomy.bySex(0.79f, 0.85f);
+}
+
 Levels restOfKit(const Anatomy& anatomy) {
     const auto onLeg = [&](Vec3 point) { return anatomy.fromLegSpace(point); };
     const auto onArm = [&](Vec3 point) { return anatomy.fromArmSpace(point); };
-    Levels cuffs = printedFrom(pairOf({anatomy.legProfile(), onLeg, anatomy.bySex(0.79f, 0.85f), 1.01f, 0.006f}),
+    Levels cuffs = printedFrom(pairOf({anatomy.legProfile(), onLeg, topOfSock(anatomy), 1.01f, 0.006f}),
                                kit_atlas::kSock, Garment::Footwear);
     cuffs += printedFrom(pairOf({anatomy.armProfile(), onArm, 0.57f, 0.65f, 0.009f, 1}), kit_atlas::kWristband,
                          Garment::Footwear);

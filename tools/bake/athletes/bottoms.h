@@ -5,6 +5,10 @@
 
 namespace tennis::bake {
 
+// Metres down the leg, between which it is bare.
+float hemOfShorts(const Anatomy& anatomy);
+float topOfSock(const Anatomy& anatomy);
+
 // What is worn with every top: shorts or a skirt, socks, shoes and wristbands.
 Levels restOfKit(const Anatomy& anatomy);
 

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "bake/athletes/head.h"
-#include "bake/athletes/stencil.h"
+#include "bake/common/stencil.h"
 
 namespace tennis::bake {
 namespace {
@@ -117,14 +117,14 @@ Blanks withExpression(Blanks blanks, Expression expression) {
 }  // namespace
 
 Image skinTexture(const Folders& folders, Sex sex, int skin) {
-    return drawStencil(folders, "skin", toneBlanks(sex, skin));
+    return drawStencil(folders, "athletes/skin", toneBlanks(sex, skin));
 }
 
 Image faceTexture(const Folders& folders, Sex sex, int face) {
     const Blanks blanks = faceBlanks(sex, face);
     Image rows;
     for (const Expression expression : {Expression::Focused, Expression::Blinking, Expression::Smiling}) {
-        const Image row = drawStencil(folders, "face", withExpression(blanks, expression));
+        const Image row = drawStencil(folders, "athletes/face", withExpression(blanks, expression));
         rows.width = row.width;
         rows.height += row.height;
         rows.bytes.insert(rows.bytes.end(), row.bytes.begin(), row.bytes.end());
@@ -134,7 +134,7 @@ Image faceTexture(const Folders& folders, Sex sex, int face) {
 
 Image hairTexture(const Folders& folders, Sex sex, int hair) {
     const Dye& dye = (sex == Sex::Male ? kManDyes : kGirlDyes)[hair];
-    return drawStencil(folders, "hair",
+    return drawStencil(folders, "athletes/hair",
                        {{"dye", svgColor(dye.color)}, {"roots", svgNumber(dye.roots)}, {"tips", svgNumber(dye.tips)}});
 }
 

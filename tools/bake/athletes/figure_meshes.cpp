@@ -1,5 +1,6 @@
 #include "bake/athletes/figure_meshes.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "bake/athletes/bottoms.h"
@@ -12,8 +13,6 @@
 
 namespace tennis::bake {
 namespace {
-
-using Jobs = std::vector<std::function<void()>>;
 
 // The meshes of one sex. Pieces are built side by side, and those that make up one part are joined afterwards.
 class Workshop {
@@ -47,8 +46,10 @@ public:
             write(wardrobe::skinCut(outfit.top), outfit.skin += limbs_);
             write(wardrobe::clothesCut(outfit.top), outfit.clothes += restOfKit_);
         }
+        // One shadow serves every outfit, and is cut from the top with sleeves.
+        Outfit& sleeved = *std::ranges::find(outfits_, anatomy_.bySex(Top::Polo, Top::Tee), &Outfit::top);
         MeshData silhouette;
-        for (const Levels* piece : {&outfits_[1].skin, &outfits_[1].clothes, &firstFace_, &racket_}) {
+        for (const Levels* piece : {&sleeved.skin, &sleeved.clothes, &firstFace_, &racket_}) {
             silhouette.append((*piece)[Detail::Distant]);
         }
         writeMesh(silhouette, folders_.output(wardrobe::meshPath(sex_, Detail::Distant, "Silhouette"), ".mesh"));
@@ -119,7 +120,7 @@ void bakeFigureMeshes(const Folders& folders) {
     Jobs jobs;
     man.planPieces(jobs);
     girl.planPieces(jobs);
-    inParallel(jobs.size(), [&](std::size_t job) { jobs[job](); });
+    inParallel(jobs);
     man.assemble();
     girl.assemble();
     writeMesh(heldBall(), folders.output(wardrobe::kBallMesh, ".mesh"));

@@ -21,7 +21,7 @@ MeshData dyed(MeshData hair, int number) {
 MeshData shell(const Head& head, Detail detail) {
     const float lift = detail == Detail::Distant ? 0.02f : 0.006f;
     MeshData mesh = meshSheet(steps(detail, 24, 7), steps(detail, 4, 2), [&](float u, float v) {
-        const float around = u * 360 - 180;
+        const float around = aroundAt(u);
         const float up =
             glm::mix(hairlineAt(head.anatomy().rig().sex, around), 89.9f, v * std::abs(v) * 0.4f + v * 0.6f);
         return head.place({around, up, 0.0015f + lift * ease(0, 0.15f, v)});

@@ -15,6 +15,11 @@ struct ScalpPoint {
     static ScalpPoint towards(Vec3 direction, float lift = 0);
 };
 
+// The `around` of a sheet that starts and ends at the nape, for u from 0 to 1.
+inline float aroundAt(float u) {
+    return u * 360 - 180;
+}
+
 // What sets one face apart, in multiples of the usual size. All share one cranium, so any hair or cap fits.
 struct FaceShape {
     float jawWidth = 1;

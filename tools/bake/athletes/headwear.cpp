@@ -20,15 +20,11 @@ constexpr float kPeakHalfAngle = 66;
 
 MeshData printed(MeshData sheet, const Rect& patch, float openness = 1) {
     for (Vertex& vertex : sheet.vertices) {
-        const Vec2 point = (patch.max() - patch.size() * Vec2(vertex.uv)) / kAtlasSize;
-        vertex.uv = {point.x, 1 - point.y, 0, 0};
+        const Vec2 point = patch.max() - patch.size() * Vec2(vertex.uv);
+        vertex.uv = {drawingToTexture(point, kAtlasSize), 0, 0};
         vertex.color.a = openness;
     }
     return sheet;
-}
-
-float aroundAt(float u) {
-    return u * 360 - 180;
 }
 
 // The front panels are stiffened, and stand up above the forehead.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/math.h"
+#include "bake/athletes/mesh_tools.h"
 
 // The layout of assets/athletes/kit.svg, in its own units: centimetres, with y downwards.
 namespace tennis::bake::kit_atlas {
@@ -22,7 +22,7 @@ inline constexpr Rect kTrim{94, 130, 16, 16};
 inline constexpr Rect kUnderwear{114, 130, 16, 16};
 
 inline Vec2 coordinates(Vec2 point) {
-    return {point.x / kSize.x, 1 - point.y / kSize.y};
+    return drawingToTexture(point, kSize);
 }
 
 inline Vec2 coordinates(const Rect& patch, Vec2 share = Vec2(0.5f)) {

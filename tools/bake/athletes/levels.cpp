@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "bake/athletes/mesh_tools.h"
 #include "bake/athletes/simplify.h"
 
 namespace tennis::bake {
@@ -39,6 +40,13 @@ Levels& Levels::operator+=(const Levels& other) {
 
 Levels Levels::map(const std::function<MeshData(MeshData)>& change) const {
     return Levels([&](Detail detail) { return change((*this)[detail]); });
+}
+
+Levels occluded(const Levels& piece, const Field& solid, float reach) {
+    return piece.map([&](MeshData mesh) {
+        occlude(mesh, solid, reach);
+        return mesh;
+    });
 }
 
 int steps(Detail detail, float matchSteps, int fewest) {

@@ -25,6 +25,8 @@ private:
     std::array<MeshData, kDetails.size()> meshes_;
 };
 
+Levels occluded(const Levels& piece, const Field& solid, float reach);
+
 // How many steps to build along a curve that has `matchSteps` at the match level.
 int steps(Detail detail, float matchSteps, int fewest = 1);
 

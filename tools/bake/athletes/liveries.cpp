@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bake/athletes/stencil.h"
+#include "bake/common/stencil.h"
 #include "core/store.h"
 
 namespace tennis::bake {
@@ -103,13 +103,13 @@ Image kitTexture(const Folders& folders, Sex sex, int clothes) {
                   {"accent", svgColor(kit.accents[accentOf(sex, clothes, item)])},
                   {"shorts", svgDisplay(male)},
                   {"skirt", svgDisplay(!male)}};
-    blanks.emplace("top", fillStencil(folders, std::string("tops/") + kit.top, blanks));
-    return drawStencil(folders, "kit", blanks);
+    blanks.emplace("top", fillStencil(folders, std::string("athletes/tops/") + kit.top, blanks));
+    return drawStencil(folders, "athletes/kit", blanks);
 }
 
 Image headwearTexture(const Folders& folders, int cap) {
     const Headwear& look = kHeadwear[cap];
-    return drawStencil(folders, "headwear",
+    return drawStencil(folders, "athletes/headwear",
                        {{"main", svgColor(look.main)},
                         {"second", svgColor(look.second)},
                         {"front", svgColor(look.front)},
@@ -121,7 +121,7 @@ Image headwearTexture(const Folders& folders, int cap) {
 
 Image racketTexture(const Folders& folders, int racket) {
     const RacketPaint& paint = kRackets[racket];
-    return drawStencil(folders, "racket",
+    return drawStencil(folders, "athletes/racket",
                        {{"livery", paint.livery},
                         {"main", svgColor(paint.main)},
                         {"second", svgColor(paint.second)},

@@ -162,13 +162,6 @@ MeshData unwrapped(const MeshData& mesh, const std::function<Vec2(const Vertex&,
     return result;
 }
 
-MeshData paintedFrom(MeshData mesh, Vec2 swatch) {
-    for (Vertex& vertex : mesh.vertices) {
-        vertex.uv = Vec4(swatch, 0, 0);
-    }
-    return mesh;
-}
-
 void occlude(MeshData& mesh, const Field& solid, float reach) {
     for (Vertex& vertex : mesh.vertices) {
         const float atSurface = std::min(solid(vertex.position), 0.f);

@@ -43,7 +43,11 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> openEdges(const MeshData& m
 
 // Sets the texture coordinates. A vertex is split where the triangles around it ask for different ones.
 MeshData unwrapped(const MeshData& mesh, const std::function<Vec2(const Vertex&, Vec3 triangleCentre)>& coordinates);
-MeshData paintedFrom(MeshData mesh, Vec2 swatch);  // all in the colour of one point of the texture
+
+// The texture coordinates of a point of a drawing, whose y runs downwards.
+inline Vec2 drawingToTexture(Vec2 point, Vec2 drawingSize) {
+    return {point.x / drawingSize.x, 1 - point.y / drawingSize.y};
+}
 
 // Darkens each vertex by how much of its sky the field's solid hides within `reach` metres.
 void occlude(MeshData& mesh, const Field& solid, float reach);

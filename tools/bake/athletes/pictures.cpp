@@ -5,8 +5,8 @@
 
 #include <fmt/core.h>
 
-#include "bake/athletes/stencil.h"
-#include "bake/athletes/studio.h"
+#include "bake/athletes/stage.h"
+#include "bake/common/stencil.h"
 #include "core/store.h"
 
 namespace tennis::bake {
@@ -84,13 +84,13 @@ void tossPonytail(const Athlete& model, Vec3 degrees) {
     boneObject(*model.skeleton, Bone::PonytailRoot).rotate(degrees);
 }
 
-Picture portrait(Studio& studio, Sex sex, int character) {
+Picture portrait(Stage& stage, Sex sex, int character) {
     const int variety = character + (sex == Sex::Male ? 0 : 4);
     const Sitting& sitting = kSittings[variety % kSittings.size()];
     Pose pose = kArmsDown;
     pose.head = sitting.head;
     if (sitting.shouldersRacket) pose.racket = kOnShoulder;
-    Athlete& model = studio.call(sex, wardrobe::outfitOf(sex, character), pose, sitting.turn);
+    Athlete& model = stage.call(sex, wardrobe::outfitOf(sex, character), pose, sitting.turn);
     model.show(sitting.expression);
     tossPonytail(model, Vec3(0, 34, -10) * glm::sign(sitting.turn));
 
@@ -98,7 +98,7 @@ Picture portrait(Studio& studio, Sex sex, int character) {
     const bool male = sex == Sex::Male;
     return {
         Store::portraitPath(sex, character),
-        studio.shoot(
+        stage.shoot(
             {.size = kPortraitSize, .target{0, male ? 1.915f : 1.885f, 0}, .height = male ? 0.5f : 0.47f, .pitch = 2}),
         {{"light", svgColor(light)}, {"dark", svgColor(dark)}, {"tilt", sitting.turn < 0 ? "-32" : "32"}}};
 }
@@ -144,45 +144,45 @@ constexpr std::array<Display, 5> kDisplays{{
     {"Scarf", ItemKind::Scarf, Sex::Female, -42, {.target{0.028, 1.962, 0}, .height = 0.32, .pitch = 26}},
 }};
 
-Picture itemPicture(Studio& studio, const Display& display, int item) {
+Picture itemPicture(Stage& stage, const Display& display, int item) {
     Pose pose = kArmsDown;
     if (display.kind == ItemKind::Racket) pose.racket = kHeldUp;
-    const Athlete& model = studio.call(display.sex, onlyItem(display.sex, display.kind, item), pose, display.turn);
+    const Athlete& model = stage.call(display.sex, onlyItem(display.sex, display.kind, item), pose, display.turn);
     auto& part =
         model.part(wardrobe::partNames(display.sex)[dressSlot(display.sex, display.kind)]).require<MeshRenderer>();
 
     // With nobody in it an item shows its inside, and shoes and wristbands would hang in the air.
     const MeshPtr whole = std::exchange(part.mesh, withoutFootwear(*part.mesh));
     part.material->twoSided = true;
-    Picture picture{fmt::format("Texture/Store/{}/{}", display.folder, item), studio.shoot(display.shot)};
+    Picture picture{fmt::format("Texture/Store/{}/{}", display.folder, item), stage.shoot(display.shot)};
     part.material->twoSided = false;
     part.mesh = whole;
     return picture;
 }
 
-Image hero(Studio& studio, Sex sex) {
+Image hero(Stage& stage, Sex sex) {
     const bool male = sex == Sex::Male;
-    Athlete& model = male ? studio.call(sex, kManOnPoster, kDrivingForehand, -14)
-                          : studio.call(sex, kGirlOnPoster, kLoadedBackhand, 14);
+    Athlete& model = male ? stage.call(sex, kManOnPoster, kDrivingForehand, -14)
+                          : stage.call(sex, kGirlOnPoster, kLoadedBackhand, 14);
     model.show(male ? Expression::Focused : Expression::Smiling);
     tossPonytail(model, {28, 50, -24});
     model.handBall->setActive(male);
     model.handBall->setPosition({0.58, 1.72, 0.72});
-    return studio.shoot(
+    return stage.shoot(
         {.size{700, 900}, .target{male ? 0.05f : -0.15f, 1.01, 0}, .height = 2.28f, .pitch = 3, .distance = 5});
 }
 
-std::vector<Picture> photographEverything(Studio& studio) {
+std::vector<Picture> photographEverything(Stage& stage) {
     std::vector<Picture> pictures;
     for (const Sex sex : {Sex::Male, Sex::Female}) {
-        pictures.push_back({sex == Sex::Male ? "Texture/Hero/Man" : "Texture/Hero/Girl", hero(studio, sex)});
+        pictures.push_back({sex == Sex::Male ? "Texture/Hero/Man" : "Texture/Hero/Girl", hero(stage, sex)});
         for (int character = 0; character < GlobalDefine::AI_NUMBER; ++character) {
-            pictures.push_back(portrait(studio, sex, character));
+            pictures.push_back(portrait(stage, sex, character));
         }
     }
     for (const Display& display : kDisplays) {
         for (int item = 0; item < Store::shelf(display.sex, display.kind).count(); ++item) {
-            pictures.push_back(itemPicture(studio, display, item));
+            pictures.push_back(itemPicture(stage, display, item));
         }
     }
     return pictures;
@@ -201,12 +201,12 @@ Image laidOver(Image backdrop, const Image& figure) {
 }  // namespace
 
 void bakePictures(const Folders& folders) {
-    Studio studio(folders.baked);
-    const std::vector<Picture> pictures = photographEverything(studio);
+    Stage stage(folders);
+    const std::vector<Picture> pictures = photographEverything(stage);
     inParallel(pictures.size(), [&](std::size_t index) {
         const auto& [path, negative, backdrop] = pictures[index];
-        const Image image = negative.shrunk(Studio::kEnlargement);
-        writePng(backdrop.empty() ? image : laidOver(drawStencil(folders, "backdrop", backdrop), image),
+        const Image image = negative.shrunk(Stage::kEnlargement);
+        writePng(backdrop.empty() ? image : laidOver(drawStencil(folders, "athletes/backdrop", backdrop), image),
                  folders.output(path, ".png"));
     });
 }

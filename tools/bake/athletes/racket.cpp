@@ -19,8 +19,8 @@ constexpr float kBallRadius = 0.06f;
 
 MeshData painted(MeshData tube, const Rect& strip) {
     for (Vertex& vertex : tube.vertices) {
-        const Vec2 point = (strip.min() + strip.size() * Vec2(vertex.uv.y, vertex.uv.x)) / kAtlasSize;
-        vertex.uv = {point.x, 1 - point.y, vertex.uv.z, vertex.uv.w};
+        const Vec2 point = strip.min() + strip.size() * Vec2(vertex.uv.y, vertex.uv.x);
+        vertex.uv = {drawingToTexture(point, kAtlasSize), vertex.uv.z, vertex.uv.w};
     }
     return tube;
 }

@@ -100,11 +100,4 @@ Levels dyedFrom(const Levels& cloth, const Rect& patch, Garment garment) {
     return printed(cloth, garment, [&](const Vertex&, Vec3) { return kit_atlas::coordinates(patch); });
 }
 
-Levels occluded(const Levels& piece, const Field& solid, float reach) {
-    return piece.map([&](MeshData mesh) {
-        occlude(mesh, solid, reach);
-        return mesh;
-    });
-}
-
 }  // namespace tennis::bake

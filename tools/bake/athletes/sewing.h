@@ -22,6 +22,4 @@ Levels printedFlat(const Levels& cloth, Garment garment);
 Levels printedFrom(const Levels& sheet, const Rect& patch, Garment garment);  // stretches the patch over u and v
 Levels dyedFrom(const Levels& cloth, const Rect& patch, Garment garment);
 
-Levels occluded(const Levels& piece, const Field& solid, float reach);
-
 }  // namespace tennis::bake

@@ -1,6 +1,7 @@
 #include "bake/athletes/skin.h"
 
 #include "bake/athletes/binding.h"
+#include "bake/athletes/bottoms.h"
 #include "bake/athletes/mesh_tools.h"
 #include "bake/athletes/surface_nets.h"
 
@@ -83,15 +84,12 @@ Levels rightHand(const Anatomy& anatomy, const HandPose& pose) {
     };
     const Vec3 wrist = rig.joints[Bone::RightHand];
     const MeshData dense = meshField(local, {wrist - Vec3(0.08, 0.22, 0.09), wrist + Vec3(0.22, 0.07, 0.12)}, 0.005f);
-    return Levels::reduce(dense, 300).map([&](MeshData mesh) {
-        occlude(mesh, local, 0.02f);
-        return mesh;
-    });
+    return occluded(Levels::reduce(dense, 300), local, 0.02f);
 }
 
 Levels rightLeg(const Anatomy& anatomy) {
-    const float hem = anatomy.bySex(0.35f, 0.22f);
-    const float sock = anatomy.bySex(0.79f, 0.85f);
+    const float hem = hemOfShorts(anatomy);
+    const float sock = topOfSock(anatomy);
     const MeshData dense = trimmed(
         meshField([&](Vec3 point) { return anatomy.leg(point); }, {{0.02, 0.15, -0.14}, {0.36, 1.02, 0.14}}, 0.011f),
         [&](Vec3 point) {

@@ -88,40 +88,43 @@ float Shirt::cover(Vec3 point) const {
     return std::min(neckline(point), armholes(point));
 }
 
-Levels Shirt::cloth() const {
-    const Pattern& pattern = patternOf(top_);
-    const Field solid = [this](Vec3 point) { return surface(point); };
-    const MeshData dense = trimmed(meshField(solid, {{-0.46, 1.08, -0.18}, {0.46, 1.84, 0.18}}, 0.0105f),
-                                   [&](Vec3 point) { return std::min(cover(point), point.y - pattern.hemHeight); });
-    const Field shoulders = [](Vec3 point) { return 1 + 2 * ease(1.45f, 1.6f, point.y); };
-    return occluded(Levels::reduce(dense, pattern.triangles, shoulders), solid, 0.06f);
+Field Shirt::solid() const {
+    return [this](Vec3 point) { return surface(point); };
 }
 
-Levels Shirt::hem(const Levels& cloth, const Field& where, float width) const {
-    const Levels binding =
-        hemOf(cloth, [this](Vec3 point) { return surface(point); }, {.width = width, .where = where});
-    return dyedFrom(binding, kit_atlas::kTrim, Garment::Top);
+Levels Shirt::cloth() const {
+    const Pattern& pattern = patternOf(top_);
+    const MeshData dense = trimmed(meshField(solid(), {{-0.46, 1.08, -0.18}, {0.46, 1.84, 0.18}}, 0.0105f),
+                                   [&](Vec3 point) { return std::min(cover(point), point.y - pattern.hemHeight); });
+    const Field shoulders = [](Vec3 point) { return 1 + 2 * ease(1.45f, 1.6f, point.y); };
+    return occluded(Levels::reduce(dense, pattern.triangles, shoulders), solid(), 0.06f);
+}
+
+// A hem in the kit's trim colour, along the edges at which `opening` falls to zero.
+Levels Shirt::trim(const Levels& cloth, const Field& opening, float width) const {
+    constexpr float kOnEdgeWithin = 0.005f;
+    const Hem hem{.width = width, .where = [&](Vec3 point) { return kOnEdgeWithin - opening(point); }};
+    return dyedFrom(hemOf(cloth, solid(), hem), kit_atlas::kTrim, Garment::Top);
+}
+
+Levels Shirt::neckHem(const Levels& cloth, float width) const {
+    const Field neck = [this](Vec3 point) { return neckline(point); };
+    return trim(cloth, neck, width);
 }
 
 Levels Shirt::mesh() const {
+    const Field arms = [this](Vec3 point) { return armholes(point); };
+    const Hem waist{.thickness = 0.001f, .turnedIn = 0.025f, .where = [](Vec3 point) { return 1.25f - point.y; }};
     const Levels body = cloth();
     Levels shirt = printedFlat(body, Garment::Top);
-    shirt += hem(
-        body, [this](Vec3 point) { return 0.005f - armholes(point); }, anatomy_.bySex(0.016f, 0.009f));
-    if (anatomy_.isFemale())
-        shirt += hem(
-            body, [this](Vec3 point) { return 0.005f - neckline(point); }, 0.009f);
-    const Hem waist{.thickness = 0.001f, .turnedIn = 0.025f, .where = [](Vec3 point) { return 1.25f - point.y; }};
-    shirt += printedFlat(hemOf(
-                             body, [this](Vec3 point) { return surface(point); }, waist),
-                         Garment::Top);
+    shirt += trim(body, arms, anatomy_.bySex(0.016f, 0.009f));
+    if (anatomy_.isFemale()) shirt += neckHem(body, 0.009f);
+    shirt += printedFlat(hemOf(body, solid(), waist), Garment::Top);
     return bound(shirt, toBody(anatomy_));
 }
 
 Levels Shirt::neckband() const {
-    return bound(hem(
-                     cloth(), [this](Vec3 point) { return 0.005f - neckline(point); }, 0.018f),
-                 toBody(anatomy_));
+    return bound(neckHem(cloth(), 0.018f), toBody(anatomy_));
 }
 
 Vec3 Shirt::keptOutside(Vec3 point, float gap) const {

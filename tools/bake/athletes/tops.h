@@ -21,7 +21,9 @@ private:
     float neckline(Vec3 point) const;
     float armholes(Vec3 point) const;
     Levels cloth() const;
-    Levels hem(const Levels& cloth, const Field& where, float width) const;
+    Field solid() const;
+    Levels neckHem(const Levels& cloth, float width) const;
+    Levels trim(const Levels& cloth, const Field& opening, float width) const;
     Vec3 keptOutside(Vec3 point, float gap) const;
     Vec3 collarPoint(float around, float across) const;
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
-#include <vector>
 
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
@@ -73,6 +72,10 @@ void inParallel(std::size_t count, const std::function<void(std::size_t)>& job) 
     for (auto& worker : workers) {
         worker.get();
     }
+}
+
+void inParallel(const Jobs& jobs) {
+    inParallel(jobs.size(), [&](std::size_t index) { jobs[index](); });
 }
 
 Image rasterizeSvg(std::string_view svg, float scale) {

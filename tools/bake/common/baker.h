@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/image.h"
 
@@ -23,6 +24,9 @@ int runBaker(int argc, char** argv, const std::function<void(const Folders&)>& b
 
 // Calls `job` for 0 to count - 1 on all cores, and rethrows the first failure.
 void inParallel(std::size_t count, const std::function<void(std::size_t)>& job);
+
+using Jobs = std::vector<std::function<void()>>;
+void inParallel(const Jobs& jobs);
 
 // Draws an SVG document at `scale` times its stated size. Throws when it is not valid.
 Image rasterizeSvg(std::string_view svg, float scale = 1);

@@ -1,14 +1,13 @@
 // Models the four stadiums, paints their surfaces and signs, and photographs them for the menus.
 
 #include <set>
-#include <stdexcept>
 
 #include <fmt/core.h>
 
+#include "bake/common/stencil.h"
 #include "bake/venues/crowd.h"
 #include "bake/venues/ground.h"
 #include "bake/venues/menu_pictures.h"
-#include "engine/base/log.h"
 #include "match/flow/game_rule.h"
 
 namespace tennis::bake {
@@ -38,27 +37,24 @@ void writePictures(const Folders& folders, const Pictures& pictures) {
     });
 }
 
-std::string cssColor(Color color) {
-    const glm::ivec3 bytes(glm::round(Vec3(color) * 255.0f));
-    return fmt::format("#{:02x}{:02x}{:02x}", bytes.r, bytes.g, bytes.b);
-}
-
-// The signs are drawn once for all venues, with fields in braces for what differs.
-Image paintSign(const Folders& folders, const VenueStyle& style, std::string_view file) {
-    return rasterizeSvg(fmt::format(
-        fmt::runtime(folders.readSource(fmt::format("venues/{}.svg", file))), fmt::arg("title", style.title),
-        fmt::arg("wall", cssColor(style.wall)), fmt::arg("lettering", cssColor(style.lettering)),
-        fmt::arg("accent", cssColor(style.accent)), fmt::arg("brandColors", style.sponsorsInColor ? 1 : 0)));
+// The signs are drawn once for all venues, with blanks for what differs.
+Image paintSign(const Folders& folders, const VenueStyle& style, std::string_view sign) {
+    return drawStencil(folders, fmt::format("venues/{}", sign),
+                       {{"title", std::string(style.title)},
+                        {"wall", svgColor(style.wall)},
+                        {"lettering", svgColor(style.lettering)},
+                        {"accent", svgColor(style.accent)},
+                        {"brandColors", svgNumber(style.sponsorsInColor ? 1 : 0)}});
 }
 
 void paintSurfaces(Pictures& pictures) {
-    const auto& [hard, grass, clay, otherHard] = kVenues;
     for (int color = 0; color < std::ssize(kHardCourtColors); ++color) {
-        pictures.emplace_back(hard.infieldTexture(color), grainTile(hard.surface, kHardCourtColors[color].infield));
-        pictures.emplace_back(hard.outfieldTexture(color), grainTile(hard.surface, kHardCourtColors[color].outfield));
+        const auto& [infield, outfield] = kHardCourtColors[color];
+        pictures.emplace_back(kHarbour.infieldTexture(color), grainTile(CourtSurface::Hard, infield));
+        pictures.emplace_back(kHarbour.outfieldTexture(color), grainTile(CourtSurface::Hard, outfield));
     }
-    pictures.emplace_back(grass.infieldTexture(0), grainTile(grass.surface, kGrassColor));
-    pictures.emplace_back(clay.infieldTexture(0), grainTile(clay.surface, kClayColor));
+    pictures.emplace_back(kMeadow.infieldTexture(0), grainTile(CourtSurface::Grass, kGrassColor));
+    pictures.emplace_back(kTerrace.infieldTexture(0), grainTile(CourtSurface::Clay, kClayColor));
 }
 
 Pieces modelVenue(const Folders& folders, const VenueStyle& style) {
@@ -101,11 +97,6 @@ std::set<std::pair<int, int>> tournamentCourts() {
 
 void bakeVenues(const Folders& folders) {
     Studio studio(folders);
-    // The engine draws on without a missing asset, which would leave a hole in a picture.
-    bool complete = true;
-    const Connection watch = logging::lineWritten().connect(
-        [&complete](LogLevel level, std::string_view) { complete = complete && level != LogLevel::Error; });
-
     Pictures textures;
     paintSurfaces(textures);
     for (const VenueStyle& style : kStyles) {
@@ -119,7 +110,6 @@ void bakeVenues(const Folders& folders) {
                                  courtPicture(studio, kVenues[kind], color));
     }
     writePictures(folders, photographs);
-    if (!complete) throw std::runtime_error("some of the scenery could not be drawn");
 }
 
 }  // namespace

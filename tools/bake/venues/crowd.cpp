@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bake/venues/bowl.h"
+#include "bake/venues/flat_picture.h"
 #include "bake/venues/people.h"
 #include "content/figures/still_poses.h"
 #include "engine/base/random.h"
@@ -163,11 +164,11 @@ Image crowdAtlas(Studio& studio, const VenueStyle& style) {
         }
     }
     // Half of the billboards are mirrored, so the light comes from straight above the camera.
-    VenueLight light = kVenues[0].light;
+    VenueLight light = kHarbour.light;
     light.towardsSun = {0, 0.7f, -0.7f};
     light.ground = Vec3(0.42f, 0.42f, 0.46f);
     const glm::ivec2 cells(kCrowdAtlasColumns, kCrowdAtlasRows);
-    return studio.flatPicture(lit(std::move(models), light), Vec2(cells) * kCellMetres, cells * kCellPixels);
+    return flatPicture(studio, lit(std::move(models), light), Vec2(cells) * kCellMetres, cells * kCellPixels);
 }
 
 MeshData crowdSector(const VenueStyle& style, int tierIndex, int sectorIndex) {

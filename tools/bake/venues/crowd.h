@@ -1,7 +1,8 @@
 #pragma once
 
-#include "bake/venues/studio.h"
+#include "bake/common/studio.h"
 #include "bake/venues/venue_style.h"
+#include "engine/render/mesh.h"
 
 namespace tennis::bake {
 

@@ -1,6 +1,7 @@
 #include "bake/venues/ground.h"
 
 #include "bake/venues/bowl.h"
+#include "bake/venues/flat_picture.h"
 #include "bake/venues/raster.h"
 #include "engine/base/random.h"
 
@@ -27,7 +28,7 @@ Raster shadowOf(Studio& studio, MeshData casters, Vec3 towardsSun, int softness)
         const Vec3 onGround = vertex.position - towardsSun * (vertex.position.y / towardsSun.y);
         vertex.position = {Vec2(onGround.x, onGround.z) - kFloor.min(), 0};
     }
-    return Raster(studio.flatPicture(std::move(casters), kFloor.size(), kMapSize, 1), 3).blur(softness);
+    return Raster(flatPicture(studio, std::move(casters), kFloor.size(), kMapSize, 1), 3).blur(softness);
 }
 
 struct Shadows {
@@ -57,7 +58,9 @@ Raster skidMarks(int count, float longest) {
     Raster marks(kMapSize);
     for (int mark = 0; mark < count; ++mark) {
         const float baseline = mark % 2 == 0 ? Space::middleTop.z - 0.7f : Space::middleBottom.z + 0.5f;
-        Vec2 place(random.normal(Space::kCentreX, 2.8f), random.normal(baseline, mark % 7 == 0 ? 4 : 1.1f));
+        // Drawn one after the other, since compilers differ in the order in which they work out arguments.
+        const float z = random.normal(baseline, mark % 7 == 0 ? 4 : 1.1f);
+        Vec2 place(random.normal(Space::kCentreX, 2.8f), z);
         float heading = random.normal(0, 0.4f);
         const float bend = random.normal(0, 0.012f);
         const float strength = random.range(0.1f, 0.3f) * (mark % 3 == 0 ? 1 : -0.6f);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "bake/common/studio.h"
 #include "bake/venues/pieces.h"
-#include "bake/venues/studio.h"
 
 namespace tennis::bake {
 

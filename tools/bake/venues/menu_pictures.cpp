@@ -1,6 +1,7 @@
 #include "bake/venues/menu_pictures.h"
 
 #include "bake/venues/raster.h"
+#include "bake/venues/venue_style.h"
 #include "content/scenery/scenery.h"
 
 namespace tennis::bake {
@@ -34,7 +35,7 @@ Image menuBackdrop(Studio& studio) {
     constexpr glm::ivec2 kSize{1280, 720};
     constexpr View kView{.eye = {7.4f, 3.4f, 29.5f}, .target = {-1, 4.2f, 8}, .fieldOfView = 48};
     constexpr Color kNavy = rgb(0x10275a);
-    const Image sharp = photograph(studio, kVenues[3], 0, kView, kSize);
+    const Image sharp = photograph(studio, kMetro, 0, kView, kSize);
     const std::array channels{Raster(sharp, 0).blur(4), Raster(sharp, 1).blur(4), Raster(sharp, 2).blur(4)};
     return paintImage(kSize, [&](int x, int y) {
         const Vec3 soft(channels[0].at(x, y), channels[1].at(x, y), channels[2].at(x, y));

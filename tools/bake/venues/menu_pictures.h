@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/venues/studio.h"
+#include "bake/common/studio.h"
 #include "content/scenery/venue.h"
 
 namespace tennis::bake {

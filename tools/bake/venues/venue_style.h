@@ -7,6 +7,11 @@
 
 namespace tennis::bake {
 
+inline constexpr const Venue& kHarbour = kVenues[0];
+inline constexpr const Venue& kMeadow = kVenues[1];
+inline constexpr const Venue& kTerrace = kVenues[2];
+inline constexpr const Venue& kMetro = kVenues[3];
+
 enum class RoofKind { Sails, Eaves, Open, Floodlit };
 
 struct VenueStyle {
@@ -30,7 +35,7 @@ struct VenueStyle {
 };
 
 inline constexpr std::array<VenueStyle, 4> kStyles{{
-    {.venue = kVenues[0],
+    {.venue = kHarbour,
      .title = "HARBOUR OPEN",
      .roof = RoofKind::Sails,
      .lowerRows = 10,
@@ -44,7 +49,7 @@ inline constexpr std::array<VenueStyle, 4> kStyles{{
      .kidsShirt = rgb(0xffcf3c),
      .crowdLight = rgb(0xf4f6ff),
      .sponsorsInColor = true},
-    {.venue = kVenues[1],
+    {.venue = kMeadow,
      .title = "MEADOW LAWN CLUB",
      .roof = RoofKind::Eaves,
      .lowerRows = 14,
@@ -59,7 +64,7 @@ inline constexpr std::array<VenueStyle, 4> kStyles{{
      .crowdLight = rgb(0xf8f8f0),
      .sponsorsInColor = false,
      .flowers = {rgb(0xf4a8c8), rgb(0xfaf6ff)}},
-    {.venue = kVenues[2],
+    {.venue = kTerrace,
      .title = "TERRAZZA CLASSIC",
      .roof = RoofKind::Open,
      .lowerRows = 13,
@@ -74,7 +79,7 @@ inline constexpr std::array<VenueStyle, 4> kStyles{{
      .crowdLight = rgb(0xffeeda),
      .sponsorsInColor = false,
      .flowers = {rgb(0xf03838), rgb(0xff7860)}},
-    {.venue = kVenues[3],
+    {.venue = kMetro,
      .title = "METRO NIGHTS",
      .roof = RoofKind::Floodlit,
      .lowerRows = 10,

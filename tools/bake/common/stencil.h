@@ -11,9 +11,9 @@ namespace tennis::bake {
 // What to write in place of each `$name` in a drawing.
 using Blanks = std::map<std::string, std::string, std::less<>>;
 
-// The text of assets/athletes/<name>.svg with its blanks filled in. Throws when one has no value.
-std::string fillStencil(const Folders& folders, std::string_view name, const Blanks& blanks);
-Image drawStencil(const Folders& folders, std::string_view name, const Blanks& blanks);
+// The text of assets/<path>.svg with its blanks filled in. Throws when one has no value.
+std::string fillStencil(const Folders& folders, std::string_view path, const Blanks& blanks);
+Image drawStencil(const Folders& folders, std::string_view path, const Blanks& blanks);
 
 std::string svgColor(Color color);
 std::string svgColor(std::uint32_t hex);

@@ -1,4 +1,4 @@
-#include "bake/athletes/stencil.h"
+#include "bake/common/stencil.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,8 +8,8 @@
 
 namespace tennis::bake {
 
-std::string fillStencil(const Folders& folders, std::string_view name, const Blanks& blanks) {
-    const std::string source = folders.readSource(fmt::format("athletes/{}.svg", name));
+std::string fillStencil(const Folders& folders, std::string_view path, const Blanks& blanks) {
+    const std::string source = folders.readSource(fmt::format("{}.svg", path));
     std::string filled;
     auto next = source.begin();
     while (true) {
@@ -19,13 +19,13 @@ std::string fillStencil(const Folders& folders, std::string_view name, const Bla
         next = std::find_if_not(blank + 1, source.end(), [](unsigned char letter) { return std::isalpha(letter); });
         const std::string_view key(blank + 1, next);
         const auto value = blanks.find(key);
-        if (value == blanks.end()) throw std::runtime_error(fmt::format("{}.svg: nothing to fill ${} with", name, key));
+        if (value == blanks.end()) throw std::runtime_error(fmt::format("{}.svg: nothing to fill ${} with", path, key));
         filled += value->second;
     }
 }
 
-Image drawStencil(const Folders& folders, std::string_view name, const Blanks& blanks) {
-    return rasterizeSvg(fillStencil(folders, name, blanks));
+Image drawStencil(const Folders& folders, std::string_view path, const Blanks& blanks) {
+    return rasterizeSvg(fillStencil(folders, path, blanks));
 }
 
 std::string svgColor(Color color) {

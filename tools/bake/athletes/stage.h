@@ -2,9 +2,9 @@
 
 #include <span>
 
+#include "bake/common/studio.h"
 #include "content/figures/athlete.h"
 #include "content/figures/pose.h"
-#include "engine/runtime/runtime.h"
 
 namespace tennis::bake {
 
@@ -18,20 +18,20 @@ struct Shot {
     float distance = 3;
 };
 
-// Photographs the baked figures with the game's own renderer, against a clear background.
-class Studio {
+// A lit place in the studio, with a model of either sex waiting to be dressed and posed.
+class Stage {
 public:
     // Shots come out this many times the size asked for, to be shrunk for smooth edges.
     static constexpr int kEnlargement = 2;
 
-    explicit Studio(const std::filesystem::path& bakedFolder);
+    explicit Stage(const Folders& folders);
 
     // Puts the model of that sex on the stage, alone and empty-handed.
     Athlete& call(Sex sex, std::span<const int> outfit, const Pose& pose, float turn = 0);
     Image shoot(const Shot& shot);
 
 private:
-    Runtime runtime_;
+    Studio studio_;
     Handle<Camera> camera_;
     std::array<Handle<Athlete>, 2> models_;
 };

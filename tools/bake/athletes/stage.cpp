@@ -1,6 +1,5 @@
-#include "bake/athletes/studio.h"
+#include "bake/athletes/stage.h"
 
-#include "engine/render/frame.h"
 #include "engine/scene/scene.h"
 
 namespace tennis::bake {
@@ -16,10 +15,8 @@ void light(Lighting& lighting) {
 
 }  // namespace
 
-Studio::Studio(const std::filesystem::path& bakedFolder)
-    : runtime_({.width = 16, .height = 16, .assetFolder = bakedFolder}) {
+Stage::Stage(const Folders& folders) : studio_(folders) {
     camera_ = createObject("Camera").add<Camera>();
-    camera_->clearColor = Color(0);
     camera_->farPlane = 20;
     light(createObject("Lighting").add<Lighting>());
     for (const Sex sex : {Sex::Male, Sex::Female}) {
@@ -28,7 +25,7 @@ Studio::Studio(const std::filesystem::path& bakedFolder)
     }
 }
 
-Athlete& Studio::call(Sex sex, std::span<const int> outfit, const Pose& pose, float turn) {
+Athlete& Stage::call(Sex sex, std::span<const int> outfit, const Pose& pose, float turn) {
     Athlete& model = *models_[static_cast<std::size_t>(sex)];
     for (const auto& other : models_) {
         other->object().setActive(other == &model);
@@ -40,17 +37,12 @@ Athlete& Studio::call(Sex sex, std::span<const int> outfit, const Pose& pose, fl
     return model;
 }
 
-Image Studio::shoot(const Shot& shot) {
+Image Stage::shoot(const Shot& shot) {
     Object& mount = camera_->object();
     mount.setEulerAngles({shot.pitch, 180, shot.roll});
     mount.setPosition(shot.target - mount.forward() * shot.distance);
     camera_->fieldOfView = glm::degrees(2 * std::atan2(shot.height / 2, shot.distance));
-    const glm::ivec2 size = shot.size * kEnlargement;
-    TexturePtr& film = camera_->targetTexture;
-    if (!film || glm::ivec2(film->width(), film->height()) != size)
-        film = Texture::renderTarget("Film", size.x, size.y);
-    runtime_.draw();
-    return rendering::readTarget(film);
+    return studio_.shoot(*camera_, shot.size * kEnlargement);
 }
 
 }  // namespace tennis::bake
