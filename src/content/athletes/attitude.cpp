@@ -40,14 +40,6 @@ Attitude toAttitude(const Channels& channels) {
     return attitude;
 }
 
-Vec3 mirrored(Vec3 vector) {
-    return {-vector.x, vector.y, vector.z};
-}
-
-FootPose mirrored(const FootPose& foot) {
-    return {mirrored(foot.ball), foot.heel, -foot.heading};
-}
-
 Vec3 betweenShoulders(const Pose& pose) {
     const Quat hips = fromEuler(pose.hips);
     const Quat chest = fromEuler(pose.chest);
@@ -109,6 +101,10 @@ Pose toPose(const Attitude& attitude) {
     const float hold = glm::smoothstep(0.3f, 1.f, left.onRacket);
     pose.freeArm = {origin + turn * left.wrist, turn * left.elbow, hold, left.palmUp};
     return pose;
+}
+
+FootPose mirrored(const FootPose& foot) {
+    return {mirrored(foot.ball), foot.heel, -foot.heading};
 }
 
 Body mirrored(const Body& body) {

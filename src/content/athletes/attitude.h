@@ -45,6 +45,7 @@ struct Attitude {
 Pose toPose(const Attitude& attitude);
 
 // The same with left and right exchanged. For arms, that makes sense only while both hands are on the racket.
+FootPose mirrored(const FootPose& foot);
 Body mirrored(const Body& body);
 Arms mirrored(const Arms& arms);
 Body shifted(Body body, Vec3 offset);

@@ -32,6 +32,7 @@ void main() {
     fragColor = vec4(texture(mainTexture, uv.xy).rgb, 1.0) * (1.0 - (1.0 - covered.x) * (1.0 - covered.y));
 })";
 
+// Each finish's params[0], in the order of Finish.
 constexpr std::array<Vec4, 5> kSheens{
     {{0.045f, 20, 1, 0}, {0.02f, 8, 0, 0}, {0.055f, 26, 0.4f, 0}, {0.5f, 50, 0, 0}, {0, 1, 0, 0}}};
 

@@ -48,10 +48,6 @@ constexpr PerBone<BoneInfo> kBones{{{
 
 constexpr float kShaftToArmRadians = 0.95f;
 
-Vec3 mirrored(Vec3 point) {
-    return {-point.x, point.y, point.z};
-}
-
 void placeTrunk(Rig& rig) {
     rig.joints[Pelvis] = {0, 1.14f, 0};
     rig.joints[Spine] = {0, 1.28f, -0.01f};
@@ -80,11 +76,10 @@ void placeLimbs(Rig& rig) {
 }
 
 void placeWhatHandsHold(Rig& rig) {
-    const float handSize = rig.sex == Sex::Female ? 0.88f : 1;
     const Vec3 wrist = rig.joints[RightHand];
     rig.palmNormal = {rig.armDirection.y, -rig.armDirection.x, 0};
     rig.shaftDirection = rig.armDirection * std::cos(kShaftToArmRadians) + Vec3(0, 0, std::sin(kShaftToArmRadians));
-    rig.joints[Racket] = wrist + (rig.armDirection * 0.092f + rig.palmNormal * 0.03f) * handSize;
+    rig.joints[Racket] = wrist + (rig.armDirection * 0.092f + rig.palmNormal * 0.03f) * rig.handScale();
     rig.heldBall = mirrored(wrist + rig.armDirection * 0.1f + rig.palmNormal * 0.07f);
 }
 

@@ -88,7 +88,13 @@ struct Rig {
 
     Mat4 racketToFigure() const;
     Vec3 racketHead() const { return joints[Bone::Racket] + shaftDirection * kRacketReach; }
+    float handScale() const { return sex == Sex::Female ? 0.88f : 1; }
 };
+
+// The same point or direction on the other side of the body.
+inline Vec3 mirrored(Vec3 vector) {
+    return {-vector.x, vector.y, vector.z};
+}
 
 const Rig& rigOf(Sex sex);
 

@@ -8,7 +8,7 @@
 namespace tennis::bake {
 namespace {
 
-constexpr std::array kTriangleShares{0.11f, 0.32f, 1.f, 2.1f, 4.6f};
+constexpr std::array kTriangleShares{0.11f, 0.32f, 1.f, 2.1f, 4.6f};  // by Detail, beside the match level
 
 float triangleShare(Detail detail) {
     return kTriangleShares[static_cast<std::size_t>(detail)];

@@ -77,7 +77,7 @@ Field handField(const HandPose& pose) {
 Levels rightHand(const Anatomy& anatomy, const HandPose& pose) {
     const Field solid = handField(pose);
     const Rig& rig = anatomy.rig();
-    const float size = anatomy.bySex(1.f, 0.88f);
+    const float size = rig.handScale();
     const Field local = [&](Vec3 point) {
         const Vec3 offset = (point - rig.joints[Bone::RightHand]) / size;
         return solid({glm::dot(offset, rig.palmNormal), glm::dot(offset, rig.armDirection), offset.z}) * size;
