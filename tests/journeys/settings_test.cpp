@@ -72,6 +72,18 @@ TEST_F(SettingsJourney, ADraggedSwitchFlipsWhereverItIsLetGo) {
     expectShown("TheBreak", false);
 }
 
+TEST_F(SettingsJourney, ASwitchLeftInMidGlideShowsItsStoredValueNextTime) {
+    launchMenus();
+    openSettings();
+    driver->tapAt(slider("TheBreak").guiMyButton->GetScreenRect().center());
+    ASSERT_TRUE(slider("TheBreak").runTrigger);
+    driver->press(Button::Back);
+    tap("btSetting");
+    EXPECT_FALSE(GameData::readIsTieBreak());
+    runFor(0.5);
+    expectShown("TheBreak", false);
+}
+
 TEST_F(SettingsJourney, ResettingTheTourAsksFirstAndThenStartsWithANewCharacter) {
     launchMenus([] {
         GameData::savePlayerSumCoin(777'000);

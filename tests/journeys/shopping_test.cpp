@@ -105,6 +105,13 @@ TEST_F(ShoppingJourney, APlayerWhoCannotPayToSaveAMatchCanBuyCoinsOverIt) {
         EXPECT_EQ(clocks::timeScale(), 0);
     }
 
+    const Template coinScreen = loadTemplate("UI/UI_BuyCoin");
+    registerTemplate("UI/UI_BuyCoin", {});
+    tap("btSaveAndQuit");
+    runFor(1);
+    EXPECT_TRUE(canTap("btContinue")) << "a missing coin screen must not strand the match";
+    registerTemplate("UI/UI_BuyCoin", coinScreen.build);
+
     open("btSaveAndQuit", "$1.99 USD");
     tap("btBuys0");
     tap("btHostConfirm");

@@ -2,6 +2,7 @@
 
 #include "core/store.h"
 #include "engine/animation/clip_player.h"
+#include "engine/render/camera.h"
 #include "screens/menus/ui_buy_coin.h"
 #include "screens/menus/ui_ensure_window.h"
 #include "screens/store/model_man.h"
@@ -151,6 +152,25 @@ TEST_F(StoreTest, WithoutAHostNothingIsSoldForMoney) {
     runFor(1.5);
     EXPECT_FALSE(canTap("btMovie"));
     EXPECT_EQ(GameData::readPlayerSumCoin(), 350'000);
+}
+
+TEST_F(StoreTest, AMissingCoinScreenLeadsBackToTheMainMenu) {
+    openStore();
+    registerTemplate("UI/UI_BuyCoin", {});
+    tap("btButCoin");
+    waitForButton("btQuickPlay");
+    EXPECT_FALSE(UI_Store::instance);
+}
+
+TEST_F(StoreTest, CardsScrolledBehindTheModelTakeNoTaps) {
+    openStore();
+    scrollOn();
+    const auto before = cardStates();
+    ASSERT_LT(card(0).btBuy->hitRect().center().x, list().setCam->viewport.x * screen::size().x);
+    tapCard(0);
+    tapCardButton(0);
+    EXPECT_EQ(cardStates(), before);
+    EXPECT_FALSE(canTap("btYes"));
 }
 
 TEST_F(StoreTest, TheCoinScreensConfirmationHandsInputBackWhenItCloses) {

@@ -11,12 +11,13 @@ public:
     void SetButtonEnable(int enable) override;  // of the tournament list, if there is one
 
 protected:
-    void open(UI_buyCoin::WhichCall caller, const CoinScreenReturns& returns);
+    // False when the screen's template is missing.
+    [[nodiscard]] bool open(UI_buyCoin::WhichCall caller, const CoinScreenReturns& returns);
 };
 
 class UI_BuyCoin_Creator : public CoinScreenCreator, public CoinScreenReturns {
 public:
-    void Show(UI_buyCoin::WhichCall currentCall) { open(currentCall, *this); }
+    void Show(UI_buyCoin::WhichCall currentCall);
 };
 
 }  // namespace tennis

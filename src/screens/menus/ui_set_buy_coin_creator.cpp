@@ -10,7 +10,7 @@ void UI_SetBuyCoin_Creator::Show() {
         if (const Template background = loadTemplate("UI/Background")) objectBackground = instantiate(background);
     }
     if (objectBackground) objectBackground->setTreeActive(true);
-    open(UI_buyCoin::WhichCall::UI_ONE_SET_OVER, {});
+    if (!open(UI_buyCoin::WhichCall::UI_ONE_SET_OVER, {})) hide();
 }
 
 void UI_SetBuyCoin_Creator::hide() {

@@ -35,8 +35,9 @@ struct PackLayout {
 
 PackLayout layOutPack(const Box& card) {
     const bool isWide = card.size().x > kWideCardAspect * card.size().y;
-    if (isWide)
-        return {card.inset(8).trimmed(0, 0, kTextSize.x - 6, 0), card.place(Align::MiddleRight, kTextSize, {-6, 0})};
+    if (isWide) {
+        return {card.inset(8).trimmed(0, 0, kTextSize.x + 2, 0), card.place(Align::MiddleRight, kTextSize, {-12, 0})};
+    }
     return {card.trimmed(8, 5, 8, kTextSize.y + 10), card.place(Align::LowerCenter, kTextSize, {0, 10})};
 }
 

@@ -125,12 +125,11 @@ void addAction(Object& parent, const Box& box, StoreItem& card, CardLook& look) 
     look.caption = card.objectBuyButton->findChild("caption")->require<GUIText>();
 }
 
-Object& addMarker(Object& parent, const Box& box) {
-    Object& marker = addPanel(parent, "objectChoosed", box, theme::kChosenRing).object();
+// Only what is worn gets the tick: on an item that is being tried on, it would pass for a purchase.
+void addTick(Object& worn, const Box& box) {
     const Box badge = box.place(Align::UpperRight, {26, 26}, {-9, -9});
-    addPanel(marker, "badge", badge, theme::flat(theme::kBallYellow, theme::kRound));
-    addIcon(marker, "check", badge.inset(5), theme::kInk);
-    return marker;
+    addPanel(worn, "badge", badge, theme::flat(theme::kBallYellow, theme::kRound));
+    addIcon(worn, "check", badge.inset(5), theme::kInk);
 }
 
 }  // namespace
@@ -148,7 +147,8 @@ void buildStoreCard(Object& root, const Rect& listViewport) {
     addShowcase(content, box.trimmed(6, 6, 6, kFootHeight), card, look);
     addOffer(content, box.bottom(2 * kLineHeight, kPadding + kButtonHeight + 6), card, look);
     addAction(content, box.inset(kPadding).bottom(kButtonHeight), card, look);
-    card.objectChoosed = addMarker(content, box);
+    addTick(*look.worn, box);
+    card.objectChoosed = addPanel(content, "objectChoosed", box, theme::kChosenRing).object();
 }
 
 }  // namespace tennis
