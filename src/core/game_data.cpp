@@ -160,7 +160,7 @@ void GameData::saveWorldTourMode(int newWorldTour) {
 }
 
 int GameData::readPlayerSumSocre() {
-    return playerCurrentScores = stored::read(PLAYER_SUM_SCORES_NAME, 0);
+    return playerCurrentScores = stored::read(PLAYER_SUM_SCORES_NAME, 0, stored::kRankingPoints);
 }
 
 void GameData::savePlayerSumSocre(int newScores) {

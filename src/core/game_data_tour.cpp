@@ -10,7 +10,7 @@ constexpr stored::Range kPlaces{0, GlobalDefine::AI_NUMBER};
 }  // namespace
 
 GameDataTour::Ranking& GameDataTour::readAICurrentScores() {
-    stored::readArray(AI_SUM_SCORES_NAME, AICurrentScores, Ranking{});
+    stored::readArray(AI_SUM_SCORES_NAME, AICurrentScores, Ranking{}, stored::kRankingPoints);
     return AICurrentScores;
 }
 

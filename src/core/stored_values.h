@@ -48,6 +48,7 @@ constexpr Range indexBelow(int count) {
     return {0, count - 1};
 }
 
+inline constexpr Range kRankingPoints{0, 1'000'000'000};  // far enough from the largest int to be added to
 inline constexpr Range kCharacters = indexBelow(GlobalDefine::AI_NUMBER);
 inline constexpr Range kTournaments = indexBelow(GlobalDefine::worldTourNumber);
 

@@ -10,6 +10,9 @@ namespace {
 
 using Resources = GameTest;
 
+constexpr std::array kNamedTemplates{"UI/Playing_UI", "UI/GameOver_UI", "UI/Trainning_UI", "UI/ChoosePlayer", "UI/SelectPlayer", "UI/ChooseSet", "UI/UI_Store", "UI/UI_BuyCoin", "UI/Background", "UI/player_gui", "AudioController", "AudioControllerUI", "ImmersiveAds/AdsBootstrap"};
+constexpr std::array kNamedClips{"serveIdle", "throwTennis", "hitTennis", "Bounce", "WaitMan", "idle", "run", "runBack", "LeftMove", "RightMove", "Win", "WinScores", "Walk", "LoadingDisappear", "tennis", "BigScoreBackgroundAni", "BigScoreAni", "GUITextMove", "BreakPointTexture", "TopSpinAndBackSpin", "Trainning_finger_touch", "Trainning_ring_ani"};
+
 std::set<std::string> clipsInTheScene() {
     std::set<std::string> names;
     for (const ClipPlayer* player : findComponents<ClipPlayer>(Include::Inactive)) {
@@ -22,23 +25,8 @@ std::set<std::string> clipsInTheScene() {
 // The catalogue's textures and the strokes' clips have tests of their own.
 TEST_F(Resources, EveryTemplateAndClipThatTheGameNamesIsThere) {
     launch();
-    std::vector<std::string_view> paths{"UI/Playing_UI",
-                                        "UI/GameOver_UI",
-                                        "UI/Trainning_UI",
-                                        "UI/ChoosePlayer",
-                                        "UI/SelectPlayer",
-                                        "UI/ChooseSet",
-                                        "UI/UI_Store",
-                                        "UI/UI_BuyCoin",
-                                        "UI/Background",
-                                        "UI/player_gui",
-                                        "AudioController",
-                                        "AudioControllerUI",
-                                        "ImmersiveAds/AdsBootstrap",
-                                        Store::man_player,
-                                        Store::AI_man_player,
-                                        Store::girl_player,
-                                        Store::AI_girl_player};
+    std::vector<std::string_view> paths(kNamedTemplates.begin(), kNamedTemplates.end());
+    paths.insert(paths.end(), {Store::man_player, Store::AI_man_player, Store::girl_player, Store::AI_girl_player});
     paths.insert(paths.end(), Store::ground.begin(), Store::ground.end());
     for (const std::string_view path : paths) {
         const Template recipe = loadTemplate(path);
@@ -49,28 +37,7 @@ TEST_F(Resources, EveryTemplateAndClipThatTheGameNamesIsThere) {
     driver->game().draw();
 
     EXPECT_THAT(log.errors, testing::IsEmpty());
-    EXPECT_THAT(clipsInTheScene(), testing::IsSupersetOf({"serveIdle",
-                                                          "throwTennis",
-                                                          "hitTennis",
-                                                          "Bounce",
-                                                          "WaitMan",
-                                                          "idle",
-                                                          "run",
-                                                          "runBack",
-                                                          "LeftMove",
-                                                          "RightMove",
-                                                          "Win",
-                                                          "WinScores",
-                                                          "Walk",
-                                                          "LoadingDisappear",
-                                                          "tennis",
-                                                          "BigScoreBackgroundAni",
-                                                          "BigScoreAni",
-                                                          "GUITextMove",
-                                                          "BreakPointTexture",
-                                                          "TopSpinAndBackSpin",
-                                                          "Trainning_finger_touch",
-                                                          "Trainning_ring_ani"}));
+    EXPECT_THAT(clipsInTheScene(), testing::IsSupersetOf(kNamedClips));
 }
 
 }  // namespace

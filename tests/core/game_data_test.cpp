@@ -121,6 +121,7 @@ TEST_F(GameDataTest, DamagedIndicesReadAsTheirDefaults) {
         settings::setInt(key, 33);
     }
     settings::setInt("player address_0", -1);
+    settings::setInt(stored::key(GameData::AI_SUM_SCORES_NAME, 5), INT_MAX);
     GameData::Init();
 
     EXPECT_THAT((std::array{GameData::chooseWhichPlayer, GameData::AInumber, GameData::currentCourtNumber,
@@ -130,6 +131,7 @@ TEST_F(GameDataTest, DamagedIndicesReadAsTheirDefaults) {
     EXPECT_EQ(GameData::playerGirlCurrentDress, GameData::PLAYER_GIRL_DRESS_DEFAULT_VALUE);
     EXPECT_EQ(GameData::scoresRanking[3], 3);
     EXPECT_EQ(GameData::worldRanking[4], 4);
+    EXPECT_EQ(GameData::readAICurrentScores()[5], 0);
     EXPECT_TRUE(log.contains("\"AI number\" is out of range"));
 }
 
