@@ -10,8 +10,41 @@ namespace {
 
 using Resources = GameTest;
 
-constexpr std::array kNamedTemplates{"UI/Playing_UI", "UI/GameOver_UI", "UI/Trainning_UI", "UI/ChoosePlayer", "UI/SelectPlayer", "UI/ChooseSet", "UI/UI_Store", "UI/UI_BuyCoin", "UI/Background", "UI/player_gui", "AudioController", "AudioControllerUI", "ImmersiveAds/AdsBootstrap"};
-constexpr std::array kNamedClips{"serveIdle", "throwTennis", "hitTennis", "Bounce", "WaitMan", "idle", "run", "runBack", "LeftMove", "RightMove", "Win", "WinScores", "Walk", "LoadingDisappear", "tennis", "BigScoreBackgroundAni", "BigScoreAni", "GUITextMove", "BreakPointTexture", "TopSpinAndBackSpin", "Trainning_finger_touch", "Trainning_ring_ani"};
+constexpr std::array kNamedTemplates{"UI/Playing_UI",
+                                     "UI/GameOver_UI",
+                                     "UI/Trainning_UI",
+                                     "UI/ChoosePlayer",
+                                     "UI/SelectPlayer",
+                                     "UI/ChooseSet",
+                                     "UI/UI_Store",
+                                     "UI/UI_BuyCoin",
+                                     "UI/Background",
+                                     "UI/player_gui",
+                                     "AudioController",
+                                     "AudioControllerUI",
+                                     "ImmersiveAds/AdsBootstrap"};
+constexpr std::array kNamedClips{"serveIdle",
+                                 "throwTennis",
+                                 "hitTennis",
+                                 "Bounce",
+                                 "WaitMan",
+                                 "idle",
+                                 "run",
+                                 "runBack",
+                                 "LeftMove",
+                                 "RightMove",
+                                 "Win",
+                                 "WinScores",
+                                 "Walk",
+                                 "LoadingDisappear",
+                                 "tennis",
+                                 "BigScoreBackgroundAni",
+                                 "BigScoreAni",
+                                 "GUITextMove",
+                                 "BreakPointTexture",
+                                 "TopSpinAndBackSpin",
+                                 "Trainning_finger_touch",
+                                 "Trainning_ring_ani"};
 
 std::set<std::string> clipsInTheScene() {
     std::set<std::string> names;
