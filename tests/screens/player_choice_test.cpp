@@ -88,6 +88,16 @@ TEST_F(QuickPlay, RingHoldsEveryoneButThePlayerAndNextTakesTheCardInView) {
     EXPECT_EQ(GameData::readCurrentAINumber(), order[3]);
 }
 
+TEST_F(QuickPlay, NextDuringAThrowTakesTheCardThatIsPassing) {
+    launchMenus();
+    open("btQuickPlay", "CHOOSE YOUR OPPONENT");
+    drag(at(0.9f, 0.5f), at(0.65f, 0.5f), 5);
+    runFor(0.25);
+    ASSERT_TRUE(findComponent<SelectPlayerItemList>()->beginAccRunTrigger);
+    tap("btNext");
+    EXPECT_EQ(GameData::readCurrentAINumber(), SelectPlayerItemList::AI_rand[1]);
+}
+
 TEST_F(QuickPlay, CourtAndLengthStartAfreshAndPlayStoresThem) {
     launchMenus();
     open("btQuickPlay", "CHOOSE YOUR OPPONENT");

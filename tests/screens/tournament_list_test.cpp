@@ -45,6 +45,21 @@ TEST_F(TournamentList, TapOnAnOpenCardEntersItAndLockedCardsAndDragsDoNot) {
     EXPECT_EQ(GameRule::currentGameMode, GameRule::WT_1000);
 }
 
+TEST_F(TournamentList, LeavingJustAfterATapDoesNotEnterTheTournament) {
+    openList();
+    for (const char* way : {"btRank", "btStore", "btBuyCoin"}) {
+        SCOPED_TRACE(way);
+        driver->tapAt(cardsTakingInput()[1].center());
+        tap(way);
+        runFor(2);
+        EXPECT_FALSE(showsText("Entry Fee"));
+        driver->press(Button::Back);
+        waitForButton("btRank");
+        runFor(1);
+        ASSERT_FALSE(showsText("Entry Fee"));
+    }
+}
+
 TEST_F(TournamentList, NextSharesOutThePrize) {
     openList(unlockAll);
     tap("btNext");

@@ -105,12 +105,17 @@ void Carousel::RecyleTheItemPositions(Object& card, bool toLeft) const {
     card.localPosition.x += toLeft ? -circumference : circumference;
 }
 
-void Carousel::SetGrid() {
+int Carousel::nearestCard() const {
     const auto gap = [this](int card) { return std::abs(cardX(card) - slotX(0)); };
     int nearest = 0;
     for (int card = 1; card < restingCardCount(); ++card) {
         if (gap(card) < gap(nearest)) nearest = card;
     }
+    return nearest;
+}
+
+void Carousel::SetGrid() {
+    const int nearest = nearestCard();
     startGlide(nearest + 1, cardX(nearest) > slotX(0) ? runObject::MOVE_LEFT : runObject::MOVE_RIGHT);
     SetButtonDisable();
 }

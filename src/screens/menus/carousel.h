@@ -59,6 +59,7 @@ protected:
     // Lines the cards up, at rest, with that one in slot 0.
     void layOutCards(int firstInView = 0);
     bool isInView(int card) const;
+    int nearestCard() const;  // to slot 0
 
     virtual void setCardButtonsEnabled(int /*card*/, bool /*enabled*/) {}
     // A touch has begun on the strip: the moment to forget old clicks.

@@ -68,7 +68,8 @@ void SelectPlayerItemList::InitCurrentTexture() {
 }
 
 int SelectPlayerItemList::characterInView() const {
-    return AI_rand[currentLeftNumber - 1];
+    // Until a throw ends, the left number is still that of the card from before the swipe.
+    return AI_rand[beginAccRunTrigger ? nearestCard() : currentLeftNumber - 1];
 }
 
 }  // namespace tennis
