@@ -149,11 +149,13 @@ bool isQuitRequested() {
 }
 
 void requestQuitOnSignals() {
-    // No restart, so that a program waiting for input wakes up.
+    // No restart, so that a program waiting for input wakes up. A closed terminal hangs up, and that must save a match
+    // as closing the window does.
     struct sigaction action {};
     action.sa_handler = [](int) { requestQuit(); };
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        sigaction(signal, &action, nullptr);
+    }
     // A peer that hangs up is an error of that one write.
     std::signal(SIGPIPE, SIG_IGN);
 }

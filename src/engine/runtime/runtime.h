@@ -87,6 +87,6 @@ const ApplicationInfo& applicationInfo();
 // Asks for the run to end after the current tick.
 void requestQuit();
 bool isQuitRequested();
-void requestQuitOnSignals();  // SIGINT and SIGTERM
+void requestQuitOnSignals();  // SIGINT, SIGTERM, SIGHUP and SIGQUIT
 
 }  // namespace tennis
