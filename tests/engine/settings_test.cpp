@@ -125,6 +125,19 @@ TEST_F(SettingsTest, AKillWhileWritingLeavesAWholeStoreAndASecondInstanceIsRefus
     }
 }
 
+TEST_F(SettingsTest, ASecondInstanceIsRefusedHoweverLittleTheFolderAllows) {
+    for (const auto mode : {fs::perms::owner_all, fs::perms(0500), fs::perms(0300)}) {
+        SCOPED_TRACE(testing::Message() << "mode " << std::oct << static_cast<int>(mode));
+        fs::permissions(dataFolder.path(), mode);
+        inNewProcess([this] {
+            giveUpRoot();
+            launch();
+            EXPECT_THROW(Runtime({.dataFolder = dataFolder.path()}), StartupError);
+        });
+    }
+    fs::permissions(dataFolder.path(), fs::perms::owner_all);
+}
+
 TEST_F(SettingsTest, ADamagedFileIsMovedAsideUntouched) {
     saveManyValues();
     const std::string whole = *files::read(file);

@@ -1,6 +1,7 @@
 #include "engine/runtime/folder_lock.h"
 
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,18 +10,34 @@
 #include "engine/runtime/runtime.h"
 
 namespace tennis {
+namespace {
 
-// The folder itself is locked, which works even where no file can be made.
+constexpr const char* kFileName = "game.lock";
+
+}  // namespace
+
+// Both are locked where they can be opened. The folder itself needs only the right to read it, so a folder where no
+// file can be made is covered; the file needs only the right to write into the folder, so one that cannot be listed is
+// covered too. Every instance that can change the data therefore asks for the file's lock.
 FolderLock::FolderLock(const std::filesystem::path& folder)
-    : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(descriptor_);
-        throw StartupError("the game is already running with the data folder " + folder.string());
+    : descriptors_{open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC),
+                   open((folder / kFileName).c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600)} {
+    for (const int descriptor : descriptors_) {
+        if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            release();
+            throw StartupError("the game is already running with the data folder " + folder.string());
+        }
     }
 }
 
 FolderLock::~FolderLock() {
-    if (descriptor_ >= 0) close(descriptor_);
+    release();
+}
+
+void FolderLock::release() {
+    for (int& descriptor : descriptors_) {
+        if (descriptor >= 0) close(std::exchange(descriptor, -1));
+    }
 }
 
 }  // namespace tennis

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 
 namespace tennis {
@@ -13,7 +14,9 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
 private:
-    int descriptor_;
+    void release();
+
+    std::array<int, 2> descriptors_;  // the folder's and the file's, each -1 where it could not be opened
 };
 
 }  // namespace tennis
