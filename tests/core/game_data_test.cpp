@@ -5,6 +5,7 @@
 
 #include "core/store.h"
 #include "engine/storage/settings.h"
+#include "engine/storage/settings_file.h"
 #include "support/engine_test.h"
 
 namespace tennis {
@@ -133,6 +134,36 @@ TEST_F(GameDataTest, DamagedIndicesReadAsTheirDefaults) {
     EXPECT_EQ(GameData::worldRanking[4], 4);
     EXPECT_EQ(GameData::readAICurrentScores()[5], 0);
     EXPECT_TRUE(log.contains("\"AI number\" is out of range"));
+}
+
+TEST_F(GameDataTest, ABalanceStoredInAnotherFormIsReadAsItsNumberOrReported) {
+    const std::string key(GameData::PLAYER_SUM_COIN_NAME);
+    struct Case {
+        SettingValue stored;
+        int coins;
+        std::string reported;  // empty when nothing is
+    };
+    const std::vector<Case> cases{
+        {"100", 100, ""},
+        {"-7", -7, ""},
+        {250.0, 250, ""},
+        {std::monostate{}, GameData::kStartingCoins, "NULL"},
+        {0.5, GameData::kStartingCoins, "0.5"},
+        {std::int64_t{1} << 40, GameData::kStartingCoins, "1099511627776"},
+        {"100 coins", GameData::kStartingCoins, "'100 coins'"},
+        {"", GameData::kStartingCoins, "''"},
+    };
+    for (const Case& next : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &next - cases.data());
+        SettingsFile(dataFolder.path() / "settings.db")
+            .write({{key, next.stored}}, {key}, SettingsFile::Sync::WaitForDisk);
+        inNewProcess([&] {
+            launch();
+            EXPECT_EQ(GameData::readPlayerSumCoin(), next.coins);
+            const bool reported = log.contains(fmt::format("{} of \"{}\"", next.reported, key));
+            EXPECT_EQ(reported, !next.reported.empty()) << testing::PrintToString(log.lines);
+        });
+    }
 }
 
 TEST_F(GameDataTest, AddedCoinsStopAtTheLargestBalance) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/base/files.h"
+#include "engine/storage/settings_file.h"
 #include "support/engine_test.h"
 
 namespace tennis {
@@ -89,6 +90,20 @@ TEST_F(SettingsTest, TheEndOfATickAndAPauseCommitWithoutAFlush) {
     EXPECT_EQ(settings::getInt("name", 5), 5);
     EXPECT_EQ(settings::getInt("paused"), 1);
     EXPECT_EQ(settings::getInt("too late"), 0);
+}
+
+TEST_F(SettingsTest, AFractionIsReadFromAnyNumberAndAnythingElseIsReported) {
+    SettingsFile(file).write({{"text", "12.5"}, {"whole", std::int64_t{3}}, {"word", "fast"}, {"huge", 1e300}},
+                             {"text", "whole", "word", "huge"}, SettingsFile::Sync::WaitForDisk);
+    launch();
+    EXPECT_EQ(settings::getFloat("text", 1), 12.5f);
+    EXPECT_EQ(settings::getFloat("whole", 1), 3.0f);
+    EXPECT_EQ(settings::getFloat("word", 1), 1.0f);
+    EXPECT_EQ(settings::getFloat("huge", 1), 1.0f);
+    EXPECT_EQ(settings::getString("whole", "none"), "none");
+    EXPECT_TRUE(log.contains("'fast' of \"word\""));
+    EXPECT_TRUE(log.contains("1e+300 of \"huge\""));
+    EXPECT_TRUE(log.contains("3 of \"whole\" is not a text"));
 }
 
 TEST_F(SettingsTest, ATransactionHoldsFlushesBackUntilItEnds) {

@@ -1,8 +1,10 @@
 #include "engine/storage/settings.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/base/clock.h"
@@ -31,10 +33,42 @@ struct Store {
 
 Store store;
 
-template <class T>
-const T* find(std::string_view key) {
+const SettingValue* find(std::string_view key) {
     const auto found = store.values.find(key);
-    return found == store.values.end() ? nullptr : std::get_if<T>(&found->second);
+    return found == store.values.end() ? nullptr : &found->second;
+}
+
+// Another program that wrote the file may have spelt a number out as text.
+std::optional<double> numberIn(const SettingValue& value) {
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) return static_cast<double>(*whole);
+    if (const auto* real = std::get_if<double>(&value)) return *real;
+    const auto* text = std::get_if<std::string>(&value);
+    if (!text) return std::nullopt;
+    double number = 0;
+    const char* last = text->data() + text->size();
+    const auto [end, error] = std::from_chars(text->data(), last, number);
+    return end == last && error == std::errc{} ? std::optional(number) : std::nullopt;
+}
+
+std::string describe(const SettingValue& value) {
+    return std::visit(
+        [](const auto& held) -> std::string {
+            using Held = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<Held, std::monostate>) {
+                return "NULL";
+            } else if constexpr (std::is_same_v<Held, std::string>) {
+                return fmt::format("'{}'", held);
+            } else {
+                return fmt::format("{}", held);
+            }
+        },
+        value);
+}
+
+// The log keeps what the file held, since the next save of the key writes over it.
+void reportUnreadable(std::string_view key, const SettingValue& value, std::string_view wanted,
+                      std::string_view fallback) {
+    logWarning("The stored value {} of \"{}\" is not {}; using {}", describe(value), key, wanted, fallback);
 }
 
 void set(std::string_view key, SettingValue value) {
@@ -81,18 +115,32 @@ void giveUpOnFile(const SettingsFile::Error& error) {
 }  // namespace
 
 int getInt(std::string_view key, int fallback) {
-    const auto* value = find<std::int64_t>(key);
-    return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
+    const SettingValue* value = find(key);
+    if (!value) return fallback;
+    const auto number = numberIn(*value);
+    if (number && *number == std::trunc(*number) && *number >= std::numeric_limits<int>::min() &&
+        *number <= std::numeric_limits<int>::max()) {
+        return static_cast<int>(*number);
+    }
+    reportUnreadable(key, *value, "a whole number that fits", fmt::format("{}", fallback));
+    return fallback;
 }
 
 float getFloat(std::string_view key, float fallback) {
-    const auto* value = find<double>(key);
-    return value && std::abs(*value) <= std::numeric_limits<float>::max() ? static_cast<float>(*value) : fallback;
+    const SettingValue* value = find(key);
+    if (!value) return fallback;
+    const auto number = numberIn(*value);
+    if (number && std::abs(*number) <= std::numeric_limits<float>::max()) return static_cast<float>(*number);
+    reportUnreadable(key, *value, "a number that fits", fmt::format("{}", fallback));
+    return fallback;
 }
 
 std::string getString(std::string_view key, std::string_view fallback) {
-    const auto* value = find<std::string>(key);
-    return value ? *value : std::string(fallback);
+    const SettingValue* value = find(key);
+    if (!value) return std::string(fallback);
+    if (const auto* text = std::get_if<std::string>(value)) return *text;
+    reportUnreadable(key, *value, "a text", describe(std::string(fallback)));
+    return std::string(fallback);
 }
 
 void setInt(std::string_view key, int value) {

@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-// The key-value store. Reads come from memory; a key that is absent or holds another type reads as the fallback.
-// Whatever is set between two commits reaches the disk together or not at all.
+// The key-value store. Reads come from memory; a key that is absent reads as the fallback. A number stored as text
+// reads as that number; any other value that cannot be read as asked reads as the fallback, and the log names key and
+// value. Whatever is set between two commits reaches the disk together or not at all.
 namespace tennis::settings {
 
 int getInt(std::string_view key, int fallback = 0);

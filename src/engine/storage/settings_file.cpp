@@ -23,6 +23,7 @@ public:
 
     void bind(int index, std::int64_t value) { file_.check(sqlite3_bind_int64(statement_, index, value)); }
     void bind(int index, double value) { file_.check(sqlite3_bind_double(statement_, index, value)); }
+    void bind(int index, std::monostate) { file_.check(sqlite3_bind_null(statement_, index)); }
     void bind(int index, const std::string& value) {
         file_.check(sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC));
     }
@@ -43,6 +44,7 @@ public:
         switch (sqlite3_column_type(statement_, column)) {
             case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(statement_, column)};
             case SQLITE_FLOAT: return sqlite3_column_double(statement_, column);
+            case SQLITE_NULL: return std::monostate{};
             default: return text(column);
         }
     }

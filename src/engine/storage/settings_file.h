@@ -13,7 +13,8 @@ struct sqlite3;
 
 namespace tennis {
 
-using SettingValue = std::variant<std::int64_t, double, std::string>;
+// The empty alternative is SQLite's NULL, which this game never writes.
+using SettingValue = std::variant<std::int64_t, double, std::string, std::monostate>;
 using SettingValues = std::map<std::string, SettingValue, std::less<>>;
 using SettingKeys = std::set<std::string, std::less<>>;
 
