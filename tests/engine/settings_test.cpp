@@ -15,6 +15,7 @@ namespace tennis {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -191,6 +192,21 @@ TEST_F(SettingsTest, AReadOnlyStoreIsReadAndLeftAsItIs) {
     });
     fs::permissions(dataFolder.path(), fs::perms::owner_all);
     EXPECT_EQ(files::read(file), before);
+}
+
+TEST_F(SettingsTest, AStoreThatMayNotBeReadIsNotCalledDamaged) {
+    saveManyValues();
+    const auto before = files::read(file);
+    fs::permissions(file, fs::perms::owner_write);
+    inNewProcess([this] {
+        giveUpRoot();
+        launch();
+        settings::setInt("key7", 8);
+        shutDown();
+        EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("Permission denied"), HasSubstr("left alone"))));
+    });
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_TRUE(files::read(file) == before) << "the store was changed or moved";
 }
 
 TEST_F(SettingsTest, AWriteThatFailedOnAFullDiskIsTriedAgain) {

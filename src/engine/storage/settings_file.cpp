@@ -1,5 +1,8 @@
 #include "engine/storage/settings_file.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include <sqlite3.h>
 
 namespace tennis {
@@ -10,6 +13,14 @@ constexpr int kBusyWaitMilliseconds = 200;
 // Even reading takes room on the disk when the last run was killed and left its write-ahead log behind.
 bool mayPass(int result) {
     return result == SQLITE_BUSY || result == SQLITE_FULL || result == SQLITE_IOERR || result == SQLITE_NOMEM;
+}
+
+// SQLite calls a file that it may not open one that it cannot open, which could be anything; the system knows better.
+bool isDenied(int result, sqlite3* database) {
+    const bool mayBeDenied =
+        result == SQLITE_CANTOPEN || result == SQLITE_PERM || result == SQLITE_READONLY || result == SQLITE_IOERR;
+    const int cause = database && mayBeDenied ? sqlite3_system_errno(database) : 0;
+    return cause == EACCES || cause == EPERM;
 }
 
 }  // namespace
@@ -75,6 +86,9 @@ SettingsFile::~SettingsFile() {
 
 void SettingsFile::check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    if (isDenied(result, database_.get())) {
+        throw Error(std::generic_category().message(sqlite3_system_errno(database_.get())), true);
+    }
     throw Error(sqlite3_errstr(result), mayPass(result));
 }
 

@@ -22,8 +22,8 @@ using SettingKeys = std::set<std::string, std::less<>>;
 class SettingsFile {
 public:
     struct Error : std::runtime_error {
-        Error(const char* reason, bool isPassing) : std::runtime_error(reason), mayPass(isPassing) {}
-        bool mayPass;  // a busy file or a full disk says nothing against the file's contents
+        Error(const std::string& reason, bool isPassing) : std::runtime_error(reason), mayPass(isPassing) {}
+        bool mayPass;  // a busy file, a full disk or a denied permission says nothing against the file's contents
     };
     enum class Sync { WaitForDisk, DoNotWait };
 
