@@ -39,6 +39,11 @@ glm::ivec2 parseSize(std::string_view text) {
     return size;
 }
 
+// Without a folder nothing could be saved or logged.
+std::string checkFolder(const std::string& folder) {
+    return folder.empty() ? "expected a folder, not an empty name" : "";
+}
+
 std::string checkAddress(const std::string& url) {
     return url.empty() || isWebAddress(url) ? "" : "expected an http or https address";
 }
@@ -63,6 +68,7 @@ void addGameOptions(CLI::App& command, GameOptions& options) {
         ->check(CLI::Range(20.0f, 2000.0f));
     command.add_option("--data-dir", runtime.dataFolder, "Where settings and pending analytics live")
         ->type_name("DIR")
+        ->check(checkFolder)
         ->capture_default_str();
     command.add_flag("--no-host", options.noHost, "Run with no host application");
     command.add_flag("--ad-free", options.adFree, "Have the stand-in host report the ad-free state");

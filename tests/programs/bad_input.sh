@@ -15,6 +15,7 @@ refuses --bogus "$build/tennis" --bogus
 refuses "expected WxH" "$build/tennis" --size 1280
 refuses "expected WxH" "$build/tennis-drive" --size 0x720
 refuses "http" "$build/tennis" --analytics-url file:///etc/passwd
+refuses "--data-dir: expected a folder" "$build/tennis" --data-dir ''
 refuses "no display" env DISPLAY=:4093 "$build/tennis"
 
 cp "$build/tennis" "$scratch/"
