@@ -14,20 +14,22 @@ into_a_tour_match=('tick 30' 'tap btWorldTour' 'tick 240' 'tap btNext' 'tick 240
 for signal in HUP QUIT TERM INT; do
     data=$scratch/$signal
     mkfifo "$scratch/commands"
-    "$build/tennis-drive" --size 640x480 --data-dir "$data" <"$scratch/commands" >"$scratch/answers" 2>/dev/null &
+    "$build/tennis-drive" --size 640x480 --data-dir "$data" \
+        <"$scratch/commands" >"$scratch/answers" 2>"$scratch/terminal" &
     game=$!
     # Held open until the game has ended, since the end of its input would close the game too.
     exec 3>"$scratch/commands"
     printf '%s\n' "${into_a_tour_match[@]}" >&3
     until (($(wc -l <"$scratch/answers") == ${#into_a_tour_match[@]})); do
-        kill -0 "$game" || fail "the game ended before the signal"
+        kill -0 "$game" || fail "the game ended before the signal: $(cat "$scratch/terminal")"
         sleep 0.1
     done
-    [[ $(tail -n 1 "$scratch/answers") == *'"mode":"WT_1000"'* ]] || fail "no tour match: $(tail -n 1 "$scratch/answers")"
+    last=$(tail -n 1 "$scratch/answers")
+    [[ $last == *'"mode":"WT_1000"'* ]] || fail "no tour match: $last"
     [[ $(saved_state "$data") == -1 ]] || fail "the match was saved before SIG$signal"
 
     kill -s "$signal" "$game"
-    wait "$game" || fail "SIG$signal ended the game with status $?"
+    wait "$game" || fail "SIG$signal ended the game with status $?: $(cat "$scratch/terminal")"
     exec 3>&-
     [[ $(saved_state "$data") == 1 ]] || fail "SIG$signal did not save the match"
     rm "$scratch/commands"
