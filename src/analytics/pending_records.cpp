@@ -21,9 +21,35 @@ std::string_view trimmed(std::string_view text) {
     return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+// Our records are flat objects. Writing a line out again recurses once for each level, so one nested far deeper
+// would end the game at every upload.
+constexpr std::size_t kMostNesting = 64;
+
+// Reads a line without building it, and gives up as soon as it nests too deeply.
+class Acceptor : public nlohmann::json_sax<nlohmann::json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return ++depth_ <= kMostNesting; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return --depth_, true; }
+    bool start_array(std::size_t) override { return ++depth_ <= kMostNesting; }
+    bool end_array() override { return --depth_, true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    std::size_t depth_ = 0;
+};
+
 // The parser would take a zero byte for the end of the text.
 bool isValidJson(std::string_view line) {
-    return line.find('\0') == std::string_view::npos && nlohmann::json::accept(line);
+    Acceptor acceptor;
+    return line.find('\0') == std::string_view::npos && nlohmann::json::sax_parse(line, &acceptor);
 }
 
 }  // namespace

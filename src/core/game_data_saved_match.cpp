@@ -16,7 +16,6 @@ using stored::kTournaments;
 
 constexpr stored::Range kRounds{0, 4};
 constexpr stored::Range kSetsWon{0, 3};
-constexpr stored::Range kPointsOfAGame{0, 4};  // love to advantage
 constexpr stored::Range kCounts{0, 1'000'000};
 
 // One number for each tournament. Its working copy is also the default of its read.
@@ -35,7 +34,8 @@ struct Value {
     }
 
     int load(int tournament) const { return field[tournament] = read(tournament); }
-    bool isIntact(int tournament) const { return range.contains(settings::getInt(stored::key(name, tournament))); }
+    int storedValue(int tournament) const { return settings::getInt(stored::key(name, tournament)); }
+    bool isIntact(int tournament) const { return range.contains(storedValue(tournament)); }
 };
 
 constexpr Value kState{"world_Tour_Save_State", Data::worldTourSaveState, {tour_save::kNothing, tour_save::kMatch}};
@@ -102,13 +102,47 @@ bool isDrawIntact(int tournament) {
     return kRound.isIntact(tournament) && kOpponent.isIntact(tournament);
 }
 
-bool isScoreIntact(int tournament) {
-    const auto isIntact = [tournament](const Value& value) { return value.isIntact(tournament); };
-    const int points = std::max(kPlayerPoints.read(tournament), kOpponentPoints.read(tournament));
-    return (kInTieBreak.read(tournament) == kOn || kPointsOfAGame.contains(points)) &&
-           std::ranges::all_of(std::array{kSetInProgress, kPlayerSets, kOpponentSets, kPlayerGames, kOpponentGames,
-                                          kPlayerPoints, kOpponentPoints},
-                               isIntact);
+// The rules that the continued match will play by, since it takes back the options that it was saved with.
+struct Format {
+    bool tieBreaks;
+    bool shortSets;  // each set begins at four games all
+    int setsToWin;
+};
+
+Format formatOf(int tournament) {
+    const auto isOn = [tournament](const Value& option) { return option.storedValue(tournament) > 0; };
+    return {isOn(kTieBreakOption), isOn(kShortSetsOption), isOn(kThreeSetsOption) ? 2 : 3};
+}
+
+bool isMatchInPlay(const Format& format, int sets, int otherSets, int setInPlay) {
+    return std::min(sets, otherSets) >= 0 && std::max(sets, otherSets) < format.setsToWin &&
+           sets + otherSets == setInPlay;
+}
+
+// Seven games, or six against four or fewer, would have ended the set; so would six against five without tie-breaks.
+bool isSetInPlay(const Format& format, int games, int otherGames, bool inTieBreak) {
+    const auto [fewer, more] = std::minmax(games, otherGames);
+    if (fewer < (format.shortSets ? 4 : 0)) return false;
+    if (inTieBreak) return format.tieBreaks && fewer == 6 && more == 6;
+    return more <= 5 || (format.tieBreaks && more == 6 && fewer == 5);
+}
+
+// Level beyond forty (or six in a tie-break) folds back, so the only score past it is an advantage.
+bool isGameInPlay(int points, int otherPoints, bool inTieBreak) {
+    const int gamePoint = inTieBreak ? 6 : 3;
+    const auto [fewer, more] = std::minmax(points, otherPoints);
+    return fewer >= 0 && (more <= gamePoint || (more == gamePoint + 1 && fewer == gamePoint));
+}
+
+// A score that play cannot reach could leave a set that never ends.
+bool isScoreReachable(int tournament) {
+    const Format format = formatOf(tournament);
+    const bool inTieBreak = kInTieBreak.storedValue(tournament) == kOn;
+    return isMatchInPlay(format, kPlayerSets.storedValue(tournament), kOpponentSets.storedValue(tournament),
+                         kSetInProgress.storedValue(tournament)) &&
+           isSetInPlay(format, kPlayerGames.storedValue(tournament), kOpponentGames.storedValue(tournament),
+                       inTieBreak) &&
+           isGameInPlay(kPlayerPoints.storedValue(tournament), kOpponentPoints.storedValue(tournament), inTieBreak);
 }
 
 }  // namespace
@@ -157,8 +191,11 @@ int GameDataSavedMatch::readWorldTourSaveState(int tournament) {
     if (!kTournaments.contains(tournament)) return tour_save::kNothing;
     const int state = stored::read(stored::key(kState.name, tournament), tour_save::kNothing, kState.range);
     if (state == tour_save::kNothing) return state;
-    if (isDrawIntact(tournament) && (state == tour_save::kDraw || isScoreIntact(tournament))) return state;
-    logWarning("The saved match of tournament {} holds a value that is out of range; ignoring it", tournament);
+    if (isDrawIntact(tournament) && (state == tour_save::kDraw || isScoreReachable(tournament))) return state;
+    logWarning(
+        "The saved match of tournament {} holds a value that is out of range or a score that its match "
+        "cannot reach; ignoring it",
+        tournament);
     return tour_save::kNothing;
 }
 

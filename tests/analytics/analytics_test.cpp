@@ -141,12 +141,14 @@ TEST_F(CollectorTest, LinesPushedOutDuringAnUploadAreNotAcknowledgedTwice) {
 }
 
 TEST_F(CollectorTest, DamagedLinesAreDroppedAndTheFileThatHeldThemIsKept) {
-    const std::string damaged = kByteOrderMark + "  {\"n\":1} \r\n\n\xff\xfe garbage\n{\"n\":2}\n{\"n\":3, \"cut";
+    const std::string nested = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string damaged =
+        kByteOrderMark + "  {\"n\":1} \r\n\n\xff\xfe garbage\n{\"n\":2,\"a\":[[{}]]}\n" + nested + "\n{\"n\":3, \"cut";
     files::replace(pendingFile, damaged);
     launch();
     Collector::RequestFlush();
-    EXPECT_TRUE(log.contains("dropped 2 pending lines"));
-    EXPECT_EQ(files::read(pendingFile), kByteOrderMark + "{\"n\":1}\n{\"n\":2}\n");
+    EXPECT_TRUE(log.contains("dropped 3 pending lines"));
+    EXPECT_EQ(files::read(pendingFile), kByteOrderMark + "{\"n\":1}\n{\"n\":2,\"a\":[[{}]]}\n");
     EXPECT_EQ(files::read(pendingFile.string() + ".damaged"), damaged);
 }
 

@@ -8,7 +8,8 @@ namespace tennis {
 namespace {
 
 constexpr int kTournament = 3;
-constexpr SetScores kSets{.currentSetsNumber = 2, .SetsStatistic_player = {6, 3, 6}, .SetsStatistic_AI = {4, 6, 5}};
+constexpr SetScores kSets{
+    .currentSetsNumber = 3, .SetsStatistic_player = {6, 3, 6, 4}, .SetsStatistic_AI = {4, 6, 5, 5}};
 constexpr MatchStatistics kStatistics{1, 2, 3, 4, 180.5f, 175.25f, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
 void saveMatch() {
@@ -21,7 +22,7 @@ void saveMatch() {
     GameData::saveWorldTourSaveBigInningAI(kTournament, 1);
     GameData::saveWorldTourSaveBigInningPlayer(kTournament, 2);
     GameData::saveWorldTourSaveSmallInningAI(kTournament, 5);
-    GameData::saveWorldTourSaveSmallInningPlayer(kTournament, 6);
+    GameData::saveWorldTourSaveSmallInningPlayer(kTournament, 4);
     GameData::saveWorldTourSaveCurrentMatchNumber(kTournament, 4);
     GameData::saveWorldTourSaveAINumber(kTournament, 16);
     GameData::worldTourSaveAIPLayers[kTournament] = ascending<32>();
@@ -54,7 +55,7 @@ TEST_F(SavedMatchTest, SurvivesARestart) {
             GameData::readWorldTourSaveSmallInningPlayer(kTournament),
             GameData::readWorldTourSaveCurrentMatchNumber(kTournament),
             GameData::readWorldTourSaveAINumber(kTournament), GameData::readWorldTourSaveAIPlayerServer(kTournament)}),
-        testing::ElementsAre(4, 3, 1, 2, 5, 6, 4, 16, 1));
+        testing::ElementsAre(4, 3, 1, 2, 5, 4, 4, 16, 1));
     GameData::readWorldTourSaveAIPlayers(kTournament);
     EXPECT_EQ(GameData::worldTourSaveAIPLayers[kTournament], ascending<32>());
     EXPECT_EQ(GameData::resetWorldTourSaveStatists(kTournament), kSets);
@@ -93,11 +94,65 @@ TEST_F(SavedMatchTest, OneDamagedValueMakesItReadAsNotSaved) {
         EXPECT_EQ(GameData::readWorldTourSaveState(kTournament), tour_save::kNothing) << key;
         EXPECT_TRUE(log.contains("out of range")) << key;
     }
+}
 
+struct Score {
+    std::string_view what;
+    std::array<int, 2> sets, games, points;  // the player's, then the opponent's
+    bool inTieBreak = false;
+    int setInPlay = -1;  // the sets played so far, unless given
+};
+
+struct Format {
+    bool tieBreaks = true, shortSets = false, threeSets = true;
+};
+
+bool readsAsSaved(const Format& format, const Score& score) {
     saveMatch();
-    GameData::saveWorldTourSaveScoresAI(kTournament, 7);
-    GameData::saveWorldTourSaveIsSetDetermineVictory(kTournament, true);
-    EXPECT_EQ(GameData::readWorldTourSaveState(kTournament), tour_save::kMatch) << "a tie-break counts on past four";
+    GameData::saveIsTieBreak(toFlag(format.tieBreaks));
+    GameData::saveNumberOfGames(toFlag(format.shortSets));
+    GameData::saveNumberOfSets(toFlag(format.threeSets));
+    GameData::saveWorldTourSaveGameOption(kTournament);
+    GameData::saveWorldTourSaveBigInningPlayer(kTournament, score.sets[0]);
+    GameData::saveWorldTourSaveBigInningAI(kTournament, score.sets[1]);
+    GameData::saveWorldTourSaveSmallInningPlayer(kTournament, score.games[0]);
+    GameData::saveWorldTourSaveSmallInningAI(kTournament, score.games[1]);
+    GameData::saveWorldTourSaveScoresPlayer(kTournament, score.points[0]);
+    GameData::saveWorldTourSaveScoresAI(kTournament, score.points[1]);
+    GameData::saveWorldTourSaveIsSetDetermineVictory(kTournament, score.inTieBreak);
+    const int setInPlay = score.setInPlay >= 0 ? score.setInPlay : score.sets[0] + score.sets[1];
+    GameData::saveWorldTourSaveStatists(kTournament, {.currentSetsNumber = setInPlay});
+    return GameData::readWorldTourSaveState(kTournament) == tour_save::kMatch;
+}
+
+TEST_F(SavedMatchTest, OnlyAScoreThatPlayCanReachReadsAsSaved) {
+    launch();
+    const Format noTieBreaks{.tieBreaks = false}, shortSets{.shortSets = true}, fiveSets{.threeSets = false};
+    const std::tuple<Format, Score, bool> cases[]{
+        {{}, {"the first point", {0, 0}, {0, 0}, {0, 0}}, true},
+        {{}, {"advantage at six games to five", {1, 0}, {5, 6}, {4, 3}}, true},
+        {{}, {"deep in a tie-break", {0, 1}, {6, 6}, {6, 7}, true}, true},
+        {fiveSets, {"two sets all", {2, 2}, {3, 1}, {2, 3}}, true},
+        {shortSets, {"a short set", {1, 0}, {4, 5}, {0, 0}}, true},
+        {{}, {"seven games", {0, 0}, {7, 5}, {0, 0}}, false},
+        {{}, {"more than seven games", {0, 0}, {8, 22}, {0, 0}}, false},
+        {{}, {"six games to four", {0, 0}, {6, 4}, {0, 0}}, false},
+        {noTieBreaks, {"six games to five without tie-breaks", {0, 0}, {5, 6}, {0, 0}}, false},
+        {{}, {"six all with no tie-break begun", {0, 0}, {6, 6}, {0, 0}}, false},
+        {{}, {"a tie-break before six all", {0, 0}, {6, 5}, {0, 0}, true}, false},
+        {noTieBreaks, {"a tie-break without tie-breaks", {0, 0}, {6, 6}, {0, 0}, true}, false},
+        {shortSets, {"fewer than four games in a short set", {0, 0}, {2, 4}, {0, 0}}, false},
+        {{}, {"a game already won", {0, 0}, {1, 1}, {4, 1}}, false},
+        {{}, {"advantage to both", {0, 0}, {1, 1}, {4, 4}}, false},
+        {{}, {"a tie-break already won", {0, 0}, {6, 6}, {8, 6}, true}, false},
+        {{}, {"seven points to four in a tie-break", {0, 0}, {6, 6}, {4, 7}, true}, false},
+        {{}, {"two sets in a best of three", {2, 0}, {0, 0}, {0, 0}}, false},
+        {fiveSets, {"three sets in a best of five", {0, 3}, {0, 0}, {0, 0}}, false},
+        {{}, {"a set in play that the sets won do not give", {1, 0}, {0, 0}, {0, 0}, false, 0}, false},
+    };
+    for (const auto& [format, score, reachable] : cases) {
+        EXPECT_EQ(readsAsSaved(format, score), reachable) << score.what;
+    }
 }
 
 TEST_F(SavedMatchTest, ATournamentOutsideTheTourHoldsNothing) {

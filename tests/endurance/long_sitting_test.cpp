@@ -43,6 +43,9 @@ protected:
 };
 
 TEST_F(LongSitting, MemoryObjectsAndAssetsLevelOff) {
+    // With a worker for each core, the rasteriser's share of the heap swings by over 10 MiB with the load. Drawn on
+    // the game's own thread, the heap takes the same course in every run.
+    setenv("LP_NUM_THREADS", "0", 1);
     constexpr std::array kCourts{"btGround1", "btGround2", "btGround3"};
     options.adFree = false;
     launchCareer();
@@ -55,9 +58,9 @@ TEST_F(LongSitting, MemoryObjectsAndAssetsLevelOff) {
                    after.back().assets, after.back().heapMiB);
     }
 
-    // Adverts come and go, and the driver's pools swell and shrink, so the leanest moments are compared.
-    const auto growth = [&after](auto field) {
-        const auto middle = after.begin() + std::ssize(after) / 2;
+    // Adverts come and go, and each court has its own objects, so the leanest moments of each half are compared.
+    const auto middle = after.begin() + std::ssize(after) / 2;
+    const auto growth = [&](auto field) {
         const auto leanest = [field](auto from, auto to) {
             return (*std::ranges::min_element(from, to, {}, field)).*field;
         };
@@ -65,7 +68,10 @@ TEST_F(LongSitting, MemoryObjectsAndAssetsLevelOff) {
     };
     EXPECT_LE(growth(&Footprint::objects), 12);
     EXPECT_LE(growth(&Footprint::assets), 3);
-    EXPECT_LE(growth(&Footprint::heapMiB), 12);
+    // Once the first half has loaded every court, a match may add at most a quarter of a MiB.
+    const std::ranges::subrange late(middle, after.end());
+    const double lateGrowthMiB = late.back().heapMiB - std::ranges::min(late, {}, &Footprint::heapMiB).heapMiB;
+    EXPECT_LE(lateGrowthMiB, 0.25 * static_cast<double>(late.size()));
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ TEST_F(WholeMatch, ASavedTourMatchGoesOnThroughItsTieBreak) {
         TourDraw::playerVsAI[0] = {0, 15};
         GameData::saveCurrentAIDressNumber(15);
         GameData::saveWorldTourSaveState(0, tour_save::kMatch);
+        GameData::saveWorldTourSaveGameOption(0);
         GameData::saveWorldTourSaveSmallInningPlayer(0, 6);
         GameData::saveWorldTourSaveSmallInningAI(0, 6);
         GameData::saveWorldTourSaveScoresPlayer(0, 1);

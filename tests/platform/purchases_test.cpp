@@ -1,6 +1,7 @@
 #include "ads/package/varnel_ads.h"
 #include "ads/placement/keep_single.h"
 #include "core/game_data.h"
+#include "engine/base/files.h"
 #include "platform/android/android_kelvo_interact.h"
 #include "platform/android/billing_manager.h"
 #include "support/game_test.h"
@@ -76,6 +77,20 @@ TEST_F(PurchasesTest, UnknownProductsAreRefusedAndTheBalanceDoesNotWrap) {
     GameData::savePlayerSumCoin(2'147'000'000);
     driver->sendHostMessage("onPurcaseSuccess", "tennis_product_6");
     EXPECT_EQ(GameData::readPlayerSumCoin(), std::numeric_limits<int>::max());
+}
+
+TEST_F(PurchasesTest, HugeTextsFromTheHostKeepTheLogWithinItsBound) {
+    launchToMenu();
+    for (int message = 0; message < 3; ++message) {
+        driver->sendHostMessage("onPurcaseSuccess", std::string(3 << 20, 'x'));
+    }
+    std::string logged;
+    for (const char* name : {"game.1.log", "game.log"}) {
+        logged += files::read(dataFolder.path() / name).value_or("");
+    }
+    EXPECT_LE(logged.size(), 1 << 20);
+    EXPECT_NE(logged.find("more bytes cut]"), std::string::npos);
+    EXPECT_EQ(coinsGained(), 0);
 }
 
 TEST_F(PurchasesTest, WithoutAHostTheMenuWorksAtOnceOnTheFallbacks) {

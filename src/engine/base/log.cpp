@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::size_t kMaxFileBytes = 512 * 1024;
 constexpr std::size_t kOlderFilesKept = 1;
+// A file rotates only between lines, so one huge line would take the two files past their bound.
+constexpr std::size_t kMostLineBytes = 4 * 1024;
 
 std::unique_ptr<spdlog::logger> file;
 bool showEverything = false;
@@ -19,6 +21,14 @@ spdlog::level::level_enum severityOf(LogLevel level) {
         case LogLevel::Error: break;
     }
     return spdlog::level::err;
+}
+
+// Cut between characters, and say how much is missing.
+std::string bounded(std::string_view line) {
+    std::size_t kept = kMostLineBytes;
+    while (kept > 0 && (static_cast<unsigned char>(line[kept]) & 0xC0) == 0x80)
+        --kept;
+    return fmt::format("{} [{} more bytes cut]", line.substr(0, kept), line.size() - kept);
 }
 
 }  // namespace
@@ -43,6 +53,8 @@ void close() {
 }
 
 void write(LogLevel level, std::string_view line) {
+    std::string cut;
+    if (line.size() > kMostLineBytes) line = cut = bounded(line);
     const auto severity = severityOf(level);
     if (file) file->log(severity, line);
     if (showEverything || level == LogLevel::Error) {
