@@ -88,5 +88,33 @@ TEST_F(QuickMatch, TheThirdGameBringsAnInterstitialThatHoldsThePanel) {
     runUntil([] { return canTap("btContinue") || canTap("btBackToMenu"); }, "the panel");
 }
 
+// Play starts on its own once Play is pressed, and here the opponent serves at once; an interstitial opened on the way
+// would stay over the court while points are played behind it.
+TEST_F(QuickMatch, AReturnOnTheWayToTheCourtBringsNoInterstitial) {
+    options.adFree = false;
+    launchCareer(k1000Event, [] { GameData::saveFirstServePlayer(kOff); });
+    const auto returnsToAnInterstitial = [this] {
+        driver->game().setFocused(false);
+        driver->game().setFocused(true);
+        driver->tick();
+        return KeepSingle::IsGuiInputBlocked();
+    };
+    for (const auto button : {"btQuickPlay", "btNext", "btGround1", "btGame1", "btPlay"})
+        tap(button);
+    EXPECT_FALSE(returnsToAnInterstitial()) << "behind the curtain";
+    waitForScene("Loading");
+    EXPECT_FALSE(returnsToAnInterstitial()) << "in the loading scene";
+    waitForScene("hardcourt");
+    EXPECT_FALSE(returnsToAnInterstitial()) << "in the match";
+
+    for (const auto button : {"btPause", "btWithdraw", "btYes"})
+        tap(button);
+    runUntil([] { return canTap("btBackToMenu") || KeepSingle::IsGuiInputBlocked(); }, "the result");
+    if (KeepSingle::IsGuiInputBlocked()) tap("closeButton");  // the result's own, every third game
+    tap("btBackToMenu");
+    waitForButton("btQuickPlay");
+    EXPECT_TRUE(returnsToAnInterstitial()) << "in the main menu";
+}
+
 }  // namespace
 }  // namespace tennis

@@ -41,11 +41,25 @@ protected:
         flick(way);
     }
 
+    // No flick misses in the training, so the wind has to take the ball.
+    void faultTheServe() {
+        follow(kServeLesson, {0, 0.25f});
+        runUntil([] { return GameControl::Tennis->velocity.z < -5; }, "the serve");
+        GameControl::Tennis->velocity.x += 30;
+    }
+
+    // Each stroke lesson waits for a bounce. A trainer at the net volleys instead, and the end of that point ends the
+    // lessons.
     void finishFromTheServe() {
-        follow(kServeLesson, {-0.15f, 0.25f});
-        follow(kFlatLesson, {0.15f, 0.25f});
-        follow(kSliceLesson, {0, -0.25f});
-        follow(kLastLesson, {0, 0});
+        const std::pair<std::string_view, Vec2> lessons[]{{kServeLesson, {-0.15f, 0.25f}},
+                                                          {kFlatLesson, {0.15f, 0.25f}},
+                                                          {kSliceLesson, {0, -0.25f}},
+                                                          {kLastLesson, {0, 0}}};
+        for (const auto& [lesson, way] : lessons) {
+            runUntil([lesson] { return showsText(lesson) || !GameRule::isTraining(); }, lesson);
+            if (!GameRule::isTraining()) break;
+            follow(lesson, way);
+        }
         waitForButton("btPause");
         EXPECT_TRUE(GameData::readHasTranning());
     }
@@ -76,14 +90,9 @@ TEST_F(Training, SurvivesAHeldTapAFaultAndFlicksTheWrongWay) {
     openTournament();
     playFromTourInfo();
     reachToss();
-    for (int fault = 0; fault < 2; ++fault) {
-        drag(middle(), middle(), 90);
-        follow(kServeLesson, {0, 0.25f});
-        // No flick misses in the training, so the wind has to take the ball.
-        runUntil([] { return GameControl::Tennis->velocity.z < -5; }, "the serve");
-        GameControl::Tennis->velocity.x += 30;
-        waitForText(kTossLesson);
-    }
+    drag(middle(), middle(), 90);
+    faultTheServe();
+    waitForText(kTossLesson);
     driver->tapAt(middle());
     follow(kServeLesson, {0, -0.25f});
     driver->press(Button::Play);
@@ -91,6 +100,20 @@ TEST_F(Training, SurvivesAHeldTapAFaultAndFlicksTheWrongWay) {
     finishFromTheServe();
     EXPECT_EQ(GameRule::currentGameMode, GameRule::WT_1000);
     EXPECT_EQ(GameInning::PlayerWinSmallInningNum, 4);
+}
+
+TEST_F(Training, EndsWithADoubleFaultAsWithAnyPoint) {
+    launchUntrained();
+    startQuickMatch();
+    reachToss();
+    for (int fault = 0; fault < 2; ++fault) {
+        follow(kTossLesson, {0, 0});
+        faultTheServe();
+    }
+    waitForButton("btPause");
+    EXPECT_TRUE(GameData::readHasTranning());
+    EXPECT_EQ(GameRule::currentGameMode, GameRule::QUICK_PLAYER);
+    EXPECT_EQ(GameInning::AI_player_scores, 0);
 }
 
 TEST_F(Training, TheScriptedPlayerFollowsEveryLesson) {

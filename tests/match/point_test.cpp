@@ -141,6 +141,20 @@ TEST_F(Point, ANetCordSendsThePlayerAgainWithoutCallingLate) {
     EXPECT_EQ(TennisState::currentState, TENNIS_STATE_IS_RUNNING_TO_ME);
 }
 
+TEST_F(Point, ABallThatThePlayerLetsGoLongIsLateAllTheSame) {
+    startWithFreeBall();
+    const Vec3 stand = playerSide.position();
+    MatchDisplay::hit_occasion = MatchDisplay::HitOccasion::GOOD;
+    sendBall(AI_PLAYER, {0, 2.5f, 8}, {0, 3, 30});
+    const Vec3 plan = TennisHitForce::planReturn(playerSide, ball().velocity, ball().position());
+    Mover::runToHit(playerSide, stand, plan, ball().velocity);
+    waitForPoint();
+    EXPECT_EQ(playerSide.hitMethod, HitMethod::NULL_);
+    EXPECT_THAT(playerSide.position(), IsNear(stand, 0.01f));
+    EXPECT_EQ(MatchDisplay::hit_occasion, MatchDisplay::HitOccasion::LATE);
+    EXPECT_EQ(GameRule::fail_Player, AI_PLAYER);
+}
+
 TEST_F(Point, TheNetTakesTheSpinOffCapsTheRiseAndThrowsBackAStalledBall) {
     startWithFreeBall();
     for (const auto& [before, after] :
@@ -195,17 +209,35 @@ TEST_F(Point, AFastBallCannotJumpOverAnArmedPlayer) {
     EXPECT_LT(ball().velocity.z, 0);
 }
 
-TEST_F(Point, TheOpponentGetsOneSwingAtEachBall) {
+// Where the stroke does not wait for the ball, a swing that found it too low is tried again on the next tick.
+TEST_F(Point, TheOpponentSwingsAgainAtABallRisingIntoReach) {
+    struct Case {
+        std::string_view what;
+        HitMethod method;
+        bool bounced;
+        Vec3 fromStand, velocity;
+    };
+    const Case cases[]{
+        {"at the hit point, after the bounce", HitMethod::AFTER_LAND, true, {0, 0.2f, 0}, {0, 1.5f, -1}},
+        {"still coming, a volley", HitMethod::VOLLEY, false, {0, 0.1f, 0.3f}, {0, 1.5f, -1}},
+    };
     startWithFreeBall();
-    const Vec3 stand = opponentSide.position();
-    sendBall(PLAYER, {0, 0.2f, stand.z}, {0, 1.5f, -1});  // too low now, but rising into reach
-    opponentSide.ballHasBounced = opponentSide.canHit = true;
-    opponentSide.hitMethod = HitMethod::AFTER_LAND;
-    opponentSide.strokeKind = TennisFlyPattern::HIT_ZHENGPAI;
-    opponentSide.run.destination = stand;
-    waitForPoint();
-    EXPECT_FALSE(heard("HitTennis"));
-    EXPECT_EQ(GameInning::player_scores, 1);
+    for (const Case& each : cases) {
+        waitForRally(TENNIS_STATE_PLAYER_HAS_NOT_SERVE);
+        ClipControl::stopAllOf(playerSide);
+        heard("HitTennis");
+        const Vec3 stand = opponentSide.position();
+        sendBall(PLAYER, stand + each.fromStand, each.velocity);
+        opponentSide.ballHasBounced = each.bounced;
+        opponentSide.canHit = true;
+        opponentSide.hitMethod = each.method;
+        opponentSide.strokeKind = TennisFlyPattern::HIT_ZHENGPAI;
+        opponentSide.run.destination = stand;
+        runUntil([] { return TennisState::currentState == TENNIS_STATE_IS_RUNNING_TO_ME; }, "the return", 1);
+        EXPECT_TRUE(heard("HitTennis")) << each.what;
+        EXPECT_GT(ball().velocity.z, 0) << each.what;
+        waitForPoint();
+    }
 }
 
 TEST_F(Point, AStrokeThatWaitedLeavesABallThatHasTurnedRound) {

@@ -133,6 +133,45 @@ TEST_F(StrokeModel, FaceAnglesFollowHeightAndDepth) {
     EXPECT_EQ(Force::ServeBackspinSetAngle({0, 1.5f, 26}, {0, -2, 0}), 0);
 }
 
+// Aimed across the net away from its middle, where the net hangs lower, the player's face opens less, whatever the
+// stroke; the opponent's opens less on its ground strokes only.
+TEST_F(StrokeModel, TheNetSagsTowardsThePosts) {
+    const auto playerAngle = [](HitMethod method, float sag) {
+        playerSide.hitMethod = method;
+        RacketModel::subAngleNet = sag;
+        const Impact ball{.position = {2, 1.3f, 20}, .velocity = {0, 0, 15}, .time = clocks::kPhysicsStep};
+        Force::GetPlayerRacketVelocityAndAngle(ball, HIT_ZHENGPAI, 1, Vec3(0));
+        return std::pair(Force::playerRacketAngle, Force::longestPosition);
+    };
+    const auto opponentAngle = [](HitMethod method, float sag) {
+        opponentSide.hitMethod = method;
+        RacketModel::subAngleNet = sag;
+        const Impact ball{.position = {2, 1.3f, 7}, .velocity = {0, 0, -15}, .time = clocks::kPhysicsStep};
+        Force::GetAIPlayerRacketVelocityAndAngle({-3, 0, 23}, ball, HIT_ZHENGPAI, 1);
+        return Force::AIPlayerRacketAngle;
+    };
+    TennisState::SetCurrentState(TennisState::TENNIS_STATE_IS_RUNNING_TO_ME);
+    TennisState::SetCurrentState(TennisState::TENNIS_STATE_IS_RUNNING_TO_ME);
+    swipe(0, 1.5f);
+    for (const HitMethod method :
+         {HitMethod::AFTER_LAND, HitMethod::BLOCK, HitMethod::VOLLEY, HitMethod::HIGH_PRESSURE_HIGH}) {
+        const auto [level, levelTarget] = playerAngle(method, 0);
+        const auto [sagging, saggingTarget] = playerAngle(method, 10);
+        ASSERT_EQ(levelTarget, saggingTarget);
+        EXPECT_GT(level, 1) << static_cast<int>(method);
+        EXPECT_LT(sagging, level - 0.5f) << static_cast<int>(method);
+
+        const float opponentLevel = opponentAngle(method, 0);
+        EXPECT_GT(opponentLevel, 1) << static_cast<int>(method);
+        const float opponentDrop = opponentLevel - opponentAngle(method, 10);
+        if (method == HitMethod::AFTER_LAND) {
+            EXPECT_GT(opponentDrop, 0.5f);
+        } else {
+            EXPECT_EQ(opponentDrop, 0) << static_cast<int>(method);
+        }
+    }
+}
+
 TEST_F(StrokeModel, AnUprightFaceSendsBackAShareOfTheSpeed) {
     const Impact ball{.velocity = {2, 0, 20}, .time = 1};
     const auto leaves = [&ball](Vec3 force) { return ball.velocity + force; };
@@ -208,15 +247,19 @@ TEST_F(StrokeModel, WhereTheReceiverStandsDecidesTheStroke) {
         {"a lob", 5, {0, 8, 12}, HitMethod::HIGH_PRESSURE_HIGH},
         {"far wide", 12.5f, {9, 3.5f, 22}, HitMethod::NULL_},
     };
-    for (Side* side : kBothSides) {
-        const float away = -side->tuning.towardsNet;
-        for (const Case& each : cases) {
-            side->hitMethod = HitMethod::NULL_;
-            side->body->setPosition({0, 0, Space::kNetZ + each.standsFromNet * away});
-            const Vec3 point =
-                Force::planReturn(*side, each.velocity * Vec3(1, 1, away), {1, 1, Space::kNetZ - 12 * away});
-            EXPECT_EQ(side->hitMethod, each.method) << each.what;
-            EXPECT_GT(side->behind(point.z, Space::kNetZ), 1) << each.what;
+    // The training match plans as any other.
+    for (const auto mode : {GameRule::QUICK_PLAYER, GameRule::TRANNING}) {
+        GameRule::SaveGameMode(mode);
+        for (Side* side : kBothSides) {
+            const float away = -side->tuning.towardsNet;
+            for (const Case& each : cases) {
+                side->hitMethod = HitMethod::NULL_;
+                side->body->setPosition({0, 0, Space::kNetZ + each.standsFromNet * away});
+                const Vec3 point =
+                    Force::planReturn(*side, each.velocity * Vec3(1, 1, away), {1, 1, Space::kNetZ - 12 * away});
+                EXPECT_EQ(side->hitMethod, each.method) << each.what << (GameRule::isTraining() ? ", in training" : "");
+                EXPECT_GT(side->behind(point.z, Space::kNetZ), 1) << each.what;
+            }
         }
     }
 }

@@ -115,7 +115,8 @@ struct Venue {
 
 class Training : public MatchTest, public testing::WithParamInterface<Venue> {};
 
-TEST_P(Training, ReachesItsLastLesson) {
+// The lessons end at the last one, or with the first point that ends, as when the trainer volleys from the net.
+TEST_P(Training, LeadsIntoTheRealMatch) {
     options.runtime.width = GetParam().screenWidth;
     options.runtime.height = GetParam().screenWidth * 3 / 5;
     launch([] {
@@ -124,8 +125,8 @@ TEST_P(Training, ReachesItsLastLesson) {
         GameRule::SaveGameMode(GameRule::TRANNING);
     });
     driver->setBot(ScriptedPlayer::kGood);
-    waitForText("Tap anywhere to begin match.", 30);
-    runUntil([] { return !GameRule::isTraining(); }, "the real match");
+    runUntil([] { return !GameRule::isTraining(); }, "the real match", 60);
+    EXPECT_TRUE(GameData::readHasTranning());
     waitForPoint();
 }
 

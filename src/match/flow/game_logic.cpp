@@ -102,9 +102,9 @@ void armPlayer() {
 }
 
 void checkLate() {
-    // Between a net cord and the new plan there is nothing to be late for.
+    // Between a net cord and the new plan there is nothing to be late for. A ball that was given up on is still late.
     const Run& run = playerSide.run;
-    if (!isStroke(run.mode) || run.destination == Vec3(0)) return;
+    if (run.destination == Vec3(0)) return;
     const float z = GameControl::Tennis->position().z;
     if (z <= Space::kNetZ || z <= run.destination.z + GameLogic::hitLength) return;
     MatchDisplay::rateTiming(MatchDisplay::HitOccasion::LATE);

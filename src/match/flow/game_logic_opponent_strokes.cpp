@@ -92,10 +92,11 @@ Routine GameLogic::AI_startHitTennis(float time, float deltaTime) {
 
 Routine GameLogic::AI_DoHitTennisToPlayer(float deltaTime) {
     logInfo("**********************AI_DoHitTennisToPlayer*************************");
-    canAIHitTennis = false;  // one swing at each ball, so that a miss stays a miss
-
+    // A stroke that waits for the ball has one swing at it. Any other stroke is started again on the next tick while
+    // the ball stays within reach, so a swing that missed is tried once more.
     const float toGo = GameControl::Tennis->position().z - AIPlayerMove::AIPlayerRunToDestination.z;
     if (toGo > 0 && !isBlockOrVolley(TennisScript::AIplayerCurrentHitMethod) && !GameRule::isTraining()) {
+        canAIHitTennis = false;
         co_await GameSeconds{std::abs(timeToCover(toGo, GameControl::Tennis->velocity.z))};
         if (GameControl::tennisRunningToPlayer || GameControl::Tennis->velocity.z > 0) co_return;
     }

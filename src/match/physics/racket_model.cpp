@@ -55,13 +55,24 @@ float serveAngle(TennisFlyPattern kind, const Impact& ball) {
     return GameRule::isTraining() ? kTrainingServeAngle : angle;
 }
 
-float faceAngle(const Side& side, TennisFlyPattern kind, const Impact& ball, Vec3 target) {
+float levelNetAngle(const Side& side, TennisFlyPattern kind, const Impact& ball, Vec3 target) {
     if (side.hitMethod == HitMethod::BLOCK) return blockAngle(side, ball.position);
     if (side.hitMethod == HitMethod::VOLLEY) return RacketAngles::VolleySetAngle(ball.position, target);
     if (isSmash(side.hitMethod)) return RacketAngles::HighPressureSetRacketAgle(ball.position, side.position(), kind);
     if (side.isPlayer() && isPlayerServe(kind)) return serveAngle(kind, ball);
     if (!isRallyPattern(kind)) return 0;
-    return groundStrokeAngle(side, kind, ball.position, target) - netSagAllowance(ball.position, target);
+    return groundStrokeAngle(side, kind, ball.position, target);
+}
+
+// The player allows for the sag with every rally stroke, the opponent only with the strokes that its spin shapes.
+bool allowsForSag(const Side& side, TennisFlyPattern kind) {
+    if (!isRallyPattern(kind)) return false;
+    return side.isPlayer() || !(isBlockOrVolley(side.hitMethod) || isSmash(side.hitMethod));
+}
+
+float faceAngle(const Side& side, TennisFlyPattern kind, const Impact& ball, Vec3 target) {
+    const float angle = levelNetAngle(side, kind, ball, target);
+    return allowsForSag(side, kind) ? angle - netSagAllowance(ball.position, target) : angle;
 }
 
 float situationAdjustment(TennisFlyPattern kind) {

@@ -1,6 +1,5 @@
 #include "match/physics/receiver_planning.h"
 
-#include "match/flow/game_rule.h"
 #include "match/physics/hit_points.h"
 
 namespace tennis {
@@ -18,9 +17,6 @@ bool isHopelesslyOut(const Side& receiver, Vec3 landing) {
 }
 
 StandArea standAreaOf(const Side& side) {
-    // The lessons are all about ground strokes, wherever the characters happen to stand.
-    if (GameRule::isTraining()) return BOTTOM_USE_AFTER_LAND;
-
     const HalfCourt& half = side.tuning.half;
     const float z = side.position().z;
     if (side.behind(z, half.afterLandZ) >= 0) return BOTTOM_USE_AFTER_LAND;

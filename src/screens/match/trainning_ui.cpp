@@ -65,10 +65,7 @@ void Trainning_UI::StartCurrentStep(TranningStep step) {
     currentState = step;
     switch (step) {
         case step2_StopWalking: startRoutine(offerToSkipWalkOn()); break;
-        case step3_Serve_ThrowTennis:
-            GameRule::currentServeFailNum = 0;  // a learner has as many serves as it takes
-            showStep(step, objectTouch);
-            break;
+        case step3_Serve_ThrowTennis: showStep(step, objectTouch); break;
         case step4_Serve_HitTennis: showStep(step, objectMoveUp_serve); break;
         case step5_MoveUp: showStep(step, objectMoveUp_hit); break;
         case step6_MoveDown: showStep(step, objectMoveDown); break;
