@@ -37,8 +37,8 @@ void restoreSavedMatch(int tournament) {
         GameData::readWorldTourSaveAIPlayerServer(tournament) < 1 ? GameRule::AI_PLAYER : GameRule::PLAYER;
     GameInning::restore(GameData::resetWorldTourSaveStatists(tournament));
     GameInning::restore(GameData::ResetWorldTourStatistInfo(tournament));
+    // The save is given up at the first serve, so that a kill in the walk-on still finds it.
     GameRule::isSetDetermineVictory = GameData::readWorldTourSaveIsSetDetermineVictory(tournament);
-    GameData::saveWorldTourSaveState(tournament, tour_save::kNothing);
 }
 
 void setUpScore() {
