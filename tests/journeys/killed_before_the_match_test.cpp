@@ -1,11 +1,12 @@
+#include <array>
 #include <numeric>
+#include <string>
 
 #include <fmt/core.h>
 
 #include "core/game_data.h"
 #include "endurance/endurance.h"
 #include "engine/base/screen.h"
-#include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "match/flow/game_rule.h"
 #include "match/flow/match_phase.h"

@@ -201,7 +201,7 @@ TEST_F(MatchScreens, AWonRoundIsKeptAndCreditedOnceWhenTheGameIsKilledAfterMatch
     }
 }
 
-// The winner of one game is paid 2,000 coins.
+// A match of one game, whose winner is paid 2,000 coins.
 TEST_F(MatchScreens, AQuickMatchWonIsPaidOnceWhetherTheGameIsKilledOrLeftInTheCelebration) {
     constexpr int kPrize = GameRule::quickPlayAddMoney[0];
     inNewProcess([this] {

@@ -26,6 +26,7 @@ namespace {
 // In the order of GlobalDefine::screenArea: the wider the screen, the faster the game.
 constexpr std::array kTimeScales{1.25f, 1.2f, 1.15f};
 
+// The save stays until the first serve gives it up, so that a kill in the walk-on still finds it.
 void restoreSavedMatch(int tournament) {
     GameInning::player.sets = GameData::readWorldTourSaveBigInningPlayer(tournament);
     GameInning::opponent.sets = GameData::readWorldTourSaveBigInningAI(tournament);
@@ -37,7 +38,6 @@ void restoreSavedMatch(int tournament) {
         GameData::readWorldTourSaveAIPlayerServer(tournament) < 1 ? GameRule::AI_PLAYER : GameRule::PLAYER;
     GameInning::restore(GameData::resetWorldTourSaveStatists(tournament));
     GameInning::restore(GameData::ResetWorldTourStatistInfo(tournament));
-    // The save is given up at the first serve, so that a kill in the walk-on still finds it.
     GameRule::isSetDetermineVictory = GameData::readWorldTourSaveIsSetDetermineVictory(tournament);
 }
 
