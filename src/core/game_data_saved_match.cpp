@@ -39,6 +39,7 @@ struct Value {
 };
 
 constexpr Value kState{"world_Tour_Save_State", Data::worldTourSaveState, {tour_save::kNothing, tour_save::kMatch}};
+constexpr Value kKept{"WORLD_TOUR_SAVE_KEPT_NAME", Data::worldTourSaveKept, {kOff, kOn}};
 constexpr Value kRound{"WORLD_TOUR_SAVE_MATCH_NUMBER_NAME", Data::worldTourSaveCurrentMatchNumber, kRounds};
 constexpr Value kOpponent{"WORLD_TOUR_SAVE_AI_NUMBER_NAME", Data::worldTourSaveCurrentAInumber, kCharacters};
 constexpr Value kOpponentSets{"WOLRD_TOUR_SAVE_BIG_AI_NAME", Data::worldTourSaveBigInning_AI, kSetsWon};
@@ -151,6 +152,10 @@ void GameDataSavedMatch::saveWorldTourSaveState(int tournament, int value) {
     kState.save(tournament, value);
 }
 
+void GameDataSavedMatch::saveWorldTourSaveKept(int tournament, bool kept) {
+    kKept.save(tournament, toFlag(kept));
+}
+
 void GameDataSavedMatch::saveWorldTourSaveCurrentMatchNumber(int tournament, int value) {
     kRound.save(tournament, value);
 }
@@ -197,6 +202,12 @@ int GameDataSavedMatch::readWorldTourSaveState(int tournament) {
         "cannot reach; ignoring it",
         tournament);
     return tour_save::kNothing;
+}
+
+// Saves from before this key existed were all made by the player.
+bool GameDataSavedMatch::readWorldTourSaveKept(int tournament) {
+    return kTournaments.contains(tournament) &&
+           stored::read(stored::key(kKept.name, tournament), kOff, kKept.range) == kOn;
 }
 
 int GameDataSavedMatch::readWorldTourSaveCurrentMatchNumber(int tournament) {

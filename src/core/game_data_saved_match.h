@@ -20,6 +20,8 @@ public:
     using PerTournament = std::array<T, GlobalDefine::worldTourNumber>;
 
     static inline PerTournament<int> worldTourSaveState{};
+    // kOn while a saved draw was kept by the game alone, after a won round or a paid entry, and not by the player.
+    static inline PerTournament<int> worldTourSaveKept{};
     static inline PerTournament<int> worldTourSaveCurrentMatchNumber{};
     static inline PerTournament<int> worldTourSaveCurrentAInumber{};
     static inline PerTournament<int> worldTourSaveBigInning_AI{};
@@ -41,6 +43,7 @@ public:
     static inline PerTournament<MatchStatistics> worldTourSaveStatistics{};
 
     static void saveWorldTourSaveState(int tournament, int value);
+    static void saveWorldTourSaveKept(int tournament, bool kept);
     static void saveWorldTourSaveCurrentMatchNumber(int tournament, int value);
     static void saveWorldTourSaveAINumber(int tournament, int value);
     static void saveWorldTourSaveBigInningAI(int tournament, int value);
@@ -52,6 +55,7 @@ public:
     static void saveWorldTourSaveAIPlayerServer(int tournament, int value);  // 1 the player, -1 the opponent
 
     static int readWorldTourSaveState(int tournament);  // a damaged save reads as none
+    static bool readWorldTourSaveKept(int tournament);
     static int readWorldTourSaveCurrentMatchNumber(int tournament);
     static int readWorldTourSaveAINumber(int tournament);
     static int readWorldTourSaveBigInningAI(int tournament);

@@ -173,6 +173,22 @@ TEST_F(Kill, WhileEnteringATournament) {
         showDraw, [this] { tap("btPlay"); }, shortOrLong(4, 40));
 }
 
+// The entry is paid at Play, and kept as paid through the toss, the curtain, the loading and the walk-on.
+TEST_F(Kill, OnTheWayFromTheDrawToTheCourt) {
+    const auto showDraw = [this] {
+        launchCareer();
+        openTournament();
+    };
+    const auto goOnCourt = [this] {
+        tap("btPlay");
+        tap("btReady");
+        waitForScene("hardcourt");
+        runUntil([] { return MatchPhase::currentGameState == MatchPhase::GAME_WAITING_SERVE; }, "the walk-on");
+        EXPECT_EQ(saveState(), tour_save::kDraw);
+    };
+    killDuring(showDraw, goOnCourt, shortOrLong(4, 40));
+}
+
 TEST_F(Kill, WhileAMatchIsBeingSaved) {
     const auto playSomePoints = [this] {
         enterTournament();

@@ -8,6 +8,7 @@
 #include "core/store.h"
 #include "match/flow/game_inning.h"
 #include "match/flow/game_rule.h"
+#include "match/flow/match_phase.h"
 #include "match/flow/tour_draw.h"
 #include "support/career_test.h"
 
@@ -145,7 +146,8 @@ TEST_F(Tournament, AGrandSlamIsPlayedToTheTitle) {
 // Leaves a match after its first game and some points, and goes on with it in a new process.
 class SavedMatch : public CareerTest {
 protected:
-    void leaveAndResume(const std::function<void()>& leave) {
+    // `onTheWayBack` runs before the match is taken up again.
+    void leaveAndResume(const std::function<void()>& leave, const std::function<void()>& onTheWayBack = {}) {
         inNewProcess([&] {
             launchCareer();
             openTournament();
@@ -156,6 +158,7 @@ protected:
             std::ofstream(notes.path() / "score") << describeMatch();
             leave();
         });
+        if (onTheWayBack) onTheWayBack();
         launch();
         openTournament();
         tap("btPlay");
@@ -190,6 +193,20 @@ TEST_F(SavedMatch, GoesOnAfterSaveAndQuitEvenIfTheGameIsThenKilled) {
 
 TEST_F(SavedMatch, GoesOnAfterTheGameWasClosed) {
     leaveAndResume([this] { closeGame(); });
+}
+
+TEST_F(SavedMatch, GoesOnAfterAKillInTheWalkOnThatTookItUpAgain) {
+    leaveAndResume([this] { closeGame(); },
+                   [this] {
+                       inNewProcess([this] {
+                           launch();
+                           openTournament();
+                           tap("btPlay");
+                           waitForScene("hardcourt");
+                           runUntil([] { return MatchPhase::currentGameState == MatchPhase::GAME_WAITING_SERVE; },
+                                    "the walk-on");
+                       });
+                   });
 }
 
 }  // namespace

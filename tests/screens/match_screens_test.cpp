@@ -10,6 +10,7 @@
 #include "screens/match/the_same_part.h"
 #include "screens/match/tour_stage.h"
 #include "screens/menus/draw_rules.h"
+#include "screens/menus/ui_tour_info.h"
 #include "support/career_test.h"
 #include "ui_toolkit/gui_text.h"
 #include "ui_toolkit/gui_texture.h"
@@ -198,6 +199,55 @@ TEST_F(MatchScreens, AWonRoundIsKeptAndCreditedOnceWhenTheGameIsKilledAfterMatch
         for (const int character : TourDraw::playerVsAI[row])
             EXPECT_EQ(GameData::AICurrentScores[character], 180);
     }
+}
+
+// A match of one game, whose winner is paid 2,000 coins.
+TEST_F(MatchScreens, AQuickMatchWonIsPaidOnceWhetherTheGameIsKilledOrLeftInTheCelebration) {
+    constexpr int kPrize = GameRule::quickPlayAddMoney[0];
+    inNewProcess([this] {
+        launchCareer();
+        startQuickMatch();
+        skipWalkOn();
+        award(GameRule::PLAYER, 4);
+    });
+    launch();
+    waitForButton("btQuickPlay");
+    EXPECT_EQ(coins(), GameData::kStartingCoins + kPrize);
+
+    startQuickMatch();
+    skipWalkOn();
+    award(GameRule::PLAYER, 4);
+    leaveAndReturn();
+    EXPECT_FALSE(showsText("YOU WIN"));
+    EXPECT_NE(clocks::timeScale(), 0);
+    waitForText("YOU WIN");
+    leaveAndReturn();
+    EXPECT_TRUE(showsText("+ " + GameRule::GetCoinString(kPrize)));
+    EXPECT_EQ(coins(), GameData::kStartingCoins + 2 * kPrize);
+}
+
+// The next round is kept against a kill, but only leaving the tour information saves it for the player.
+TEST_F(MatchScreens, AWonRoundOffersItsNextMatchAsNotYetSaved) {
+    const auto playButtonShows = [](int texture) {
+        const UI_TourInfo& info = *findComponent<UI_TourInfo>();
+        return info.guiPlayButton->m_texture == info.playButton[texture];
+    };
+    inNewProcess([&] {
+        startTourMatch();
+        award(GameRule::PLAYER, 16);
+        waitForButton("btNext");
+        tap("btNext");
+        waitForText("State: Quarter-Final");
+        EXPECT_TRUE(playButtonShows(0));
+    });
+    launch();
+    openTournament();
+    EXPECT_TRUE(showsText("State: Quarter-Final"));
+    EXPECT_TRUE(playButtonShows(0));
+    tap("btBack");
+    tap("btNext");
+    waitForText("State: Quarter-Final");
+    EXPECT_TRUE(playButtonShows(1));
 }
 
 TEST_F(MatchScreens, TheOpponentIsRedrawnOnlyBeforeTheFirstPointAndTheCourtKeepsItsOwn) {

@@ -26,6 +26,7 @@ namespace {
 // In the order of GlobalDefine::screenArea: the wider the screen, the faster the game.
 constexpr std::array kTimeScales{1.25f, 1.2f, 1.15f};
 
+// The save stays until the first serve gives it up, so that a kill in the walk-on still finds it.
 void restoreSavedMatch(int tournament) {
     GameInning::player.sets = GameData::readWorldTourSaveBigInningPlayer(tournament);
     GameInning::opponent.sets = GameData::readWorldTourSaveBigInningAI(tournament);
@@ -38,7 +39,6 @@ void restoreSavedMatch(int tournament) {
     GameInning::restore(GameData::resetWorldTourSaveStatists(tournament));
     GameInning::restore(GameData::ResetWorldTourStatistInfo(tournament));
     GameRule::isSetDetermineVictory = GameData::readWorldTourSaveIsSetDetermineVictory(tournament);
-    GameData::saveWorldTourSaveState(tournament, tour_save::kNothing);
 }
 
 void setUpScore() {

@@ -152,7 +152,7 @@ void GameRule::finishMatch() {
     if (isTour() && !won) CalculateLeftScores();
     shouldShowGameOver = isTour() && (title || !won);
     refreshPlayerRanking();
-    if (MatchPanels* panels = MatchPanels::current(); panels && isTour()) panels->settleTourMatch();
+    if (MatchPanels* panels = MatchPanels::current()) panels->settleMatch();
 
     GameInning::player.sets = GameInning::opponent.sets = 0;
     Gesture::inputEnable = false;

@@ -72,6 +72,7 @@ void GameState::onUpdate() {
         case GAME_BEGIN_SERVE:
             stopAllRoutines();  // the way back from the coin screen cuts a walk-on or a celebration short
             DoServeWork();
+            if (MatchPanels* panels = MatchPanels::current()) panels->serveBegins();
             SetGameState(GAME_RUNNING);
             break;
         case GAME_OVER: startRoutine(DoGameOverWork()); break;

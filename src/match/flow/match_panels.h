@@ -12,8 +12,10 @@ public:
     static inline ShowGameOverMode currentGameOverMode = ShowGameOverMode::NULL_;  // the panel that opens next
 
     virtual void ShowGameOver() = 0;
-    // The last point of a tour match has been counted: pays the prize, or saves the next round.
-    virtual void settleTourMatch() = 0;
+    // The last point of a match has been counted: pays what it earned, or saves the next round.
+    virtual void settleMatch() = 0;
+    // Each serve. From the first on, the match is in play.
+    virtual void serveBegins() = 0;
     // The scene is being left: destroys the display and the panels, and forgets every screen instance.
     virtual void destroyScreens() = 0;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/game_data.h"
 #include "engine/scene/object.h"
 #include "match/flow/game_rule.h"
 #include "platform/android/android_kelvo_interact.h"
@@ -18,26 +17,23 @@ constexpr std::array kMatchLengths{1, 3, 5};  // games, in the order of the priz
 
 }  // namespace
 
+std::optional<int> QuickPlayGameOver::award() {
+    if (GameRule::lastWinner == GameRule::AI_PLAYER) return 0;
+    const auto length = std::ranges::find(kMatchLengths, GameRule::quickPlayerSetNumber);
+    if (length == kMatchLengths.end()) return std::nullopt;
+    return GameRule::quickPlayAddMoney[length - kMatchLengths.begin()];
+}
+
 void QuickPlayGameOver::Show() {
     showInterstitialIfDue();
     object().setTreeActive(true);
     if (oParent) oParent->setActive(true);
 
     guiWhoWin->m_Text = verdictText();
-    const auto length = std::ranges::find(kMatchLengths, GameRule::quickPlayerSetNumber);
-    if (GameRule::lastWinner == GameRule::AI_PLAYER) {
-        pay(0);
-    } else if (length != kMatchLengths.end()) {
-        pay(GameRule::quickPlayAddMoney[length - kMatchLengths.begin()]);
-    }
+    if (const auto coins = award()) earnedMoney->m_Text = "+ " + GameRule::GetCoinString(*coins);
     playerVSAIscores->m_Text = quickScoreText();
     fillStatistics();
     showHostBanner();
-}
-
-void QuickPlayGameOver::pay(int coins) {
-    GameData::addPlayerCoins(coins);
-    earnedMoney->m_Text = "+ " + GameRule::GetCoinString(coins);
 }
 
 void QuickPlayGameOver::Hide() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "screens/match/statistics_texts.h"
 
@@ -7,9 +9,12 @@ namespace tennis {
 
 class MyButton;
 
-// The end of a quick match. It pays the winner as it opens.
+// The end of a quick match. It shows what the last point paid.
 class QuickPlayGameOver : public Component, public StatisticsTexts {
 public:
+    // The coins that the match earned; none for a length that has no prize.
+    static std::optional<int> award();
+
     Handle<MyButton> btNext, btBackToMenu;
     Handle<GUIText> guiWhoWin, playerVSAIscores, earnedMoney;
     Handle<Object> fuzzy, oParent;
@@ -18,9 +23,6 @@ public:
     void Hide();
 
     void onUpdate() override;
-
-private:
-    void pay(int coins);
 };
 
 }  // namespace tennis

@@ -1,5 +1,7 @@
 #include "screens/match/ui_playing_controller.h"
 
+#include <utility>
+
 #include "core/game_data.h"
 #include "engine/scene/object.h"
 #include "engine/storage/settings.h"
@@ -7,6 +9,7 @@
 #include "match/flow/game_rule.h"
 #include "match/flow/match_phase.h"
 #include "match/players/ai_player_info.h"
+#include "screens/match/quick_play_game_over.h"
 #include "screens/match/tour_match_save.h"
 #include "screens/match/tour_stage.h"
 #include "screens/match/tranning_ani.h"
@@ -32,6 +35,7 @@ void UI_Playing_Controller::onCreate() {
     instance = this;
     plugIn();
     opponent_ = GameData::readCurrentAINumber();
+    inPlay_ = false;
     currentGameOverMode = ShowGameOverMode::NULL_;
 }
 
@@ -52,16 +56,29 @@ void UI_Playing_Controller::ShowGameOver() {
     uiGameOver->Show();
 }
 
+// Paid with the last point, because the panel opens only after the celebration, and a kill may come first.
+void UI_Playing_Controller::settleMatch() {
+    if (GameRule::isTour()) return settleTourMatch();
+    if (const auto coins = QuickPlayGameOver::award()) GameData::addPlayerCoins(*coins);
+}
+
 void UI_Playing_Controller::settleTourMatch() {
     forgetSavedTourMatch();
     if (GameRule::shouldShowGameOver) {
         GameData::addPlayerCoins(TourStage::prizeReached());
     } else {
-        // The tour information finds this draw saved, so it does not move it on again.
+        // Kept, so that a kill before the next round's first serve does not lose this one, and so that the tour
+        // information finds the draw and does not move it on again.
         draw_rules::prepareRound();
-        draw_rules::saveComingMatch();
+        draw_rules::keepComingMatch();
     }
     GameData::Save();
+}
+
+void UI_Playing_Controller::serveBegins() {
+    if (!GameRule::isTour() || std::exchange(inPlay_, true)) return;
+    // What was kept for a kill until now is given up: a match in play is saved only when it is left or paused.
+    forgetSavedTourMatch();
 }
 
 void UI_Playing_Controller::destroyScreens() {
@@ -82,13 +99,14 @@ void UI_Playing_Controller::onApplicationPause(bool /*paused*/) {
     // Until the match is set up, the score is still that of the one before.
     if (MatchPhase::currentGameState == MatchPhase::GAME_START) return;
 
-    // The application may never come back, so the result opens without waiting for the celebration.
-    if (isMatchDecided()) return ShowGameOver();
+    // The last point stored what the match earned, and its panel opens when the celebration is over.
+    if (isMatchDecided()) return;
 
     const bool trainsForTour = GameRule::isTraining() && GameRule::isTour(GameRule::lastGameMode);
     if (!GameRule::isTour() && !trainsForTour) return;
-    GameData::saveWorldTourSaveState(GameData::readWorldTourMode(),
-                                     trainsForTour ? tour_save::kDraw : tour_save::kMatch);
+    const int tournament = GameData::readWorldTourMode();
+    GameData::saveWorldTourSaveState(tournament, trainsForTour ? tour_save::kDraw : tour_save::kMatch);
+    GameData::saveWorldTourSaveKept(tournament, false);  // now the player has saved it
     SaveWorldTour();
 }
 

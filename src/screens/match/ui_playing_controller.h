@@ -28,7 +28,8 @@ public:
 
     // Opens the panel that currentGameOverMode names.
     void ShowGameOver() override;
-    void settleTourMatch() override;
+    void settleMatch() override;
+    void serveBegins() override;
     void destroyScreens() override;
     static void SaveWorldTour();
 
@@ -37,7 +38,10 @@ public:
     void onApplicationPause(bool paused) override;
 
 private:
+    static void settleTourMatch();
+
     static inline int opponent_ = 0;
+    static inline bool inPlay_ = false;  // the tour match has had its first serve
 };
 
 }  // namespace tennis

@@ -101,7 +101,6 @@ Routine CoinRotate::StartGame(float waitTime) {
     uiCtrl->uiGameLoading->Show();
     uiServeReady->Hide();
     releaseUnusedAssets();
-    GameData::saveWorldTourSaveState(GameData::readWorldTourMode(), tour_save::kNothing);
     KeepSingle::isMatchOnItsWay = true;
     GameControl::LoadCurrentApplication(NextScene::LoadScene::hardcourt);
 }

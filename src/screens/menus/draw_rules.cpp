@@ -179,7 +179,22 @@ void saveComingMatch() {
     const int tournament = GameData::readWorldTourMode();
     if (GameData::readWorldTourSaveState(tournament) == tour_save::kMatch) return;
     GameData::saveWorldTourSaveState(tournament, tour_save::kDraw);
+    GameData::saveWorldTourSaveKept(tournament, false);
     storeDraw();
+}
+
+void keepComingMatch() {
+    const int tournament = GameData::readWorldTourMode();
+    if (GameData::readWorldTourSaveState(tournament) != tour_save::kNothing) return;
+    GameData::saveWorldTourSaveState(tournament, tour_save::kDraw);
+    GameData::saveWorldTourSaveKept(tournament, true);
+    storeDraw();
+}
+
+bool isComingMatchKept() {
+    const int tournament = GameData::readWorldTourMode();
+    return GameData::readWorldTourSaveState(tournament) == tour_save::kDraw &&
+           GameData::readWorldTourSaveKept(tournament);
 }
 
 bool restoreSaved() {

@@ -24,8 +24,13 @@ void redrawOpponent();
 // Stores the round, the opponent and the draw of the current tournament, and leaves its save state alone.
 void storeDraw();
 
-// Stores them as the coming match, unless a match in progress is saved.
+// Stores them as the coming match, unless a match in progress is saved. The player has then saved the draw.
 void saveComingMatch();
+
+// Stores them as the coming match when nothing is saved, so that a kill before its first serve loses neither the round
+// nor what was paid for it. Nobody has saved the draw yet, and the tour information says so.
+void keepComingMatch();
+bool isComingMatchKept();
 
 // Brings back the saved round and draw of the current tournament; answers whether there were any.
 bool restoreSaved();

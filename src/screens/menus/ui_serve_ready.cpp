@@ -19,7 +19,8 @@ void UI_ServeReady::Show() {
     SetButtonEnable(1);
     object().setTreeActive(true);
     objectServe->setActive(false);
-    GameData::saveWorldTourSaveState(GameData::readWorldTourMode(), tour_save::kNothing);
+    // Until the first serve the entry and the round are paid for, and a kill must not take them away.
+    draw_rules::keepComingMatch();
 
     const Sex sex = GameData::readSex();
     const int opponent = GameData::readCurrentAINumber();

@@ -76,7 +76,8 @@ void UI_TourInfo::showTournament() {
     difficulty->m_Text = isSlam ? "Difficulty: 5 games" : "Difficulty: 4 games";
     guiCup->m_texture = cupNoWin[isSlam ? 0 : 1];
     prize->m_Text = "Prize: " + GameRule::GetCoinString(GameRule::WorldTourSumCoin[tournament]);
-    guiPlayButton->m_texture = playButton[saveState() == tour_save::kNothing ? 0 : 1];
+    const bool playerSaved = saveState() != tour_save::kNothing && !draw_rules::isComingMatchKept();
+    guiPlayButton->m_texture = playButton[playerSaved ? 1 : 0];
 }
 
 void UI_TourInfo::showStage() {
@@ -121,7 +122,7 @@ void UI_TourInfo::GetAIToMatch() {
 }
 
 void UI_TourInfo::SaveCurrentMatchInfo() {
-    if (saveState() == tour_save::kNothing) draw_rules::saveComingMatch();
+    if (saveState() == tour_save::kNothing || draw_rules::isComingMatchKept()) draw_rules::saveComingMatch();
 }
 
 void UI_TourInfo::AddScoresAndCoins() {
