@@ -181,7 +181,7 @@ void Athlete::sizeTextures() {
 
 void Athlete::showExpression() {
     // Two players who blinked in step would look like one.
-    const double phase = std::fmod(clocks::realTime() + 0.6 * fitted_->face, kBlinkEverySeconds);
+    const double phase = std::fmod(clocks::realTime() + 0.6 * fitted_->character, kBlinkEverySeconds);
     const bool blinks = expression == Expression::Focused && phase > kBlinkEverySeconds - kBlinkSeconds;
     setExpression(*slot(boy_slot::kFace, girl_slot::kFace).material, blinks ? Expression::Blinking : expression);
 }

@@ -30,6 +30,7 @@ struct AthleteDefinition {
 
 // A figure of dress slots. Whoever dresses it only switches parts on and off and sets their main textures; the figure
 // then picks the cut of each part that suits the rest: hair that fits under the cap, a polo's sleeves with its collar.
+// Face shape, hairdo and the colours of skin and hair come from the likeness of its wearer.
 class Athlete : public Component {
 public:
     Handle<Skeleton> skeleton;
