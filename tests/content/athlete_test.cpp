@@ -1,9 +1,12 @@
 #include "content/figures/athlete.h"
 
+#include <regex>
 #include <set>
 
 #include "content/figures/bystander.h"
+#include "content/figures/likeness.h"
 #include "content/figures/still_poses.h"
+#include "core/game_data.h"
 #include "core/store.h"
 #include "support/engine_test.h"
 
@@ -49,6 +52,72 @@ TEST_F(Athletes, EveryCharacterCanBeDressedAtEveryDetail) {
                 }
             }
         }
+    }
+}
+
+// What tells one character from another at the far end of the court. Colours are as displayed.
+struct SeenFromAfar {
+    Vec3 skin;
+    Vec3 hair;
+    std::set<std::string> hairstyles;
+    std::set<std::string> headwear;
+    int top;
+
+    int differencesFrom(const SeenFromAfar& other) const {
+        return (glm::distance(skin, other.skin) > 0.1f) + (glm::distance(hair, other.hair) > 0.2f) +
+               (hairstyles != other.hairstyles) + (headwear != other.headwear) + (top != other.top);
+    }
+};
+
+SeenFromAfar seenFromAfar(const Athlete& athlete, Sex sex) {
+    const auto shown = [&](std::string_view name) -> const MeshRenderer* {
+        const Object* object = athlete.object().findDescendant(std::string(name));
+        const auto* piece = object ? &object->require<MeshRenderer>() : nullptr;
+        return piece && piece->isActiveAndEnabled() ? piece : nullptr;
+    };
+    const bool male = sex == Sex::Male;
+    const MeshRenderer& skin = *shown("ArmsAndLegs");
+    SeenFromAfar seen{.skin = Vec3(skin.material->mainTexture->pixels()->pixel(0, 0) * skin.material->color),
+                      .hair = Vec3(shown("Face")->material->params[1])};
+    for (const char* name : {"Hair1", "Hair2", "Hair3", "Braid", "ShortHair"}) {
+        // A cap squashes a hairstyle, but leaves it the same style.
+        if (const MeshRenderer* piece = shown(name))
+            seen.hairstyles.insert(std::regex_replace(piece->mesh->name(), std::regex("Under.*|.*/"), ""));
+    }
+    for (const char* name : {"Cap1", "Cap2"}) {
+        if (const MeshRenderer* piece = shown(name)) seen.headwear.insert(name + piece->material->mainTexture->name());
+    }
+    const auto clothes = wardrobe::texturesOfSlot(sex, boy_slot::kClothes);
+    const auto texture = std::ranges::find(clothes, shown("Clothes")->material->mainTexture->name()) - clothes.begin();
+    seen.top = male ? Store::AI_Man_clothes_to_Picture[texture] : Store::AI_Girl_clothes_to_picture[texture];
+    return seen;
+}
+
+TEST_F(Athletes, AnyTwoCharactersOfASexDifferInTwoThingsSeenFromAfar) {
+    for (const Sex sex : {Sex::Male, Sex::Female}) {
+        Athlete& athlete = build({.sex = sex, .wearer = Wearer::Sitter});
+        std::vector<SeenFromAfar> seen;
+        for (int character = 0; character < GlobalDefine::AI_NUMBER; ++character) {
+            athlete.sitter = character;
+            athlete.wear(wardrobe::outfitOf(sex, character));
+            seen.push_back(seenFromAfar(athlete, sex));
+            for (int other = 0; other < character; ++other) {
+                EXPECT_GE(seen[character].differencesFrom(seen[other]), 2)
+                    << (sex == Sex::Male ? "men " : "women ") << other << " and " << character;
+            }
+        }
+    }
+}
+
+TEST_F(Athletes, TheOpponentAndThePlayerLookLikeTheirCharacters) {
+    GameData::chooseWhichPlayer = 21;
+    GameData::AInumber = 25;
+    const Athlete& player = build({});
+    const Athlete& opponent = build({.wearer = Wearer::Opponent, .partPrefix = "AI_"});
+    tick();
+    for (const auto& [athlete, character] : {std::pair(&player, 21), {&opponent, 25}}) {
+        const Vec3 painted(part(*athlete, "Face").material->params[1]);
+        EXPECT_LT(glm::distance(painted / 0.86f, Vec3(likenessOf(Sex::Male, character).hair)), 1e-4f) << character;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "content/figures/athlete_materials.h"
+#include "content/figures/likeness.h"
+#include "core/game_data.h"
 #include "core/store.h"
 #include "engine/base/clock.h"
 
@@ -14,7 +16,8 @@ constexpr float kCloseShareOfView = 0.4f;
 constexpr float kFarShareOfView = 0.16f;
 constexpr double kBlinkEverySeconds = 3.7;
 constexpr double kBlinkSeconds = 0.12;
-constexpr std::array kBraidStyles{Hairstyle::Ponytail, Hairstyle::Plait, Hairstyle::Fringe};
+// The brows and stubble painted on a face are a shade darker than the hair on the head.
+constexpr float kPaintedHair = 0.86f;
 
 bool isShown(const MeshRenderer& part) {
     return part.object().activeSelf();
@@ -64,8 +67,20 @@ int Athlete::wornIndex(int man, int girl) const {
     return found == paths.end() ? 0 : static_cast<int>(found - paths.begin());
 }
 
+int Athlete::character() const {
+    switch (definition_.wearer) {
+        case Wearer::Player: return GameData::chooseWhichPlayer;
+        case Wearer::Opponent: return GameData::AInumber;
+        case Wearer::Sitter: break;
+    }
+    return sitter;
+}
+
 Athlete::Fitting Athlete::currentFitting() {
-    Fitting fitting{.detail = currentDetail(), .face = wornIndex(boy_slot::kFace, girl_slot::kFace), .braid = -1};
+    Fitting fitting{.detail = currentDetail(),
+                    .face = wornIndex(boy_slot::kFace, girl_slot::kFace),
+                    .braid = -1,
+                    .character = std::clamp(character(), 0, GlobalDefine::AI_NUMBER - 1)};
     if (isShown(slot(boy_slot::kScarf, girl_slot::kScarf))) fitting.hairFit = HairFit::UnderScarf;
     if (isShown(slot(boy_slot::kCap, girl_slot::kCap))) fitting.hairFit = HairFit::UnderCap;
     if (isMale()) {
@@ -100,8 +115,9 @@ void Athlete::cutParts(const Fitting& fitting) {
     strings_->mesh = loadCut(fitting, "Strings");
 
     MeshRenderer& face = slot(boy_slot::kFace, girl_slot::kFace);
-    face.mesh = loadCut(fitting, wardrobe::faceCut(fitting.face));
+    face.mesh = loadCut(fitting, wardrobe::faceCut(likenessOf(definition_.sex, fitting.character).faceShape));
     setShadedByCap(*face.material, fitting.hairFit == HairFit::UnderCap);
+    colourSkinAndHair(fitting);
 
     if (isMale()) {
         cutManParts(fitting);
@@ -115,20 +131,35 @@ void Athlete::cutManParts(const Fitting& fitting) {
     slots_[boy_slot::kCollar]->mesh = loadCut(fitting, "Collar");
     plainNeck_->mesh = loadCut(fitting, "Neckband");
     plainNeck_->setEnabled(fitting.top == Top::Vest);
-    cutHair(*slots_[boy_slot::kHair1], Hairstyle::Quiff, fitting);
-    cutHair(*slots_[boy_slot::kHair2], Hairstyle::Mop, fitting);
-    cutHair(*slots_[boy_slot::kHair3], Hairstyle::Crop, fitting);
+    for (const int slot : {boy_slot::kHair1, boy_slot::kHair2, boy_slot::kHair3}) {
+        cutHair(*slots_[slot], slot - boy_slot::kHair1, fitting);
+    }
 }
 
 void Athlete::cutGirlParts(const Fitting& fitting) {
     shortHair_->setEnabled(fitting.braid < 0);
-    cutHair(*shortHair_, Hairstyle::Bob, fitting);
-    cutHair(*slots_[girl_slot::kBraid], kBraidStyles[std::max(fitting.braid, 0)], fitting);
+    shortHair_->mesh = loadCut(fitting, wardrobe::hairCut(Hairstyle::Bob, fitting.hairFit));
+    cutHair(*slots_[girl_slot::kBraid], std::max(fitting.braid, 0), fitting);
 }
 
-void Athlete::cutHair(MeshRenderer& hair, Hairstyle style, const Fitting& fitting) {
+void Athlete::cutHair(MeshRenderer& hair, int piece, const Fitting& fitting) {
+    const Hairstyle style = hairstyleOf(definition_.sex, piece, likenessOf(definition_.sex, fitting.character));
     hair.mesh = loadCut(fitting, wardrobe::hairCut(style, fitting.hairFit));
-    setUndercoat(*hair.material, wardrobe::naturalHair(definition_.sex, fitting.face));
+}
+
+// Faces, arms and legs are painted in a few tones, and hair in a few dyes; the likeness gives each character their own.
+void Athlete::colourSkinAndHair(const Fitting& fitting) {
+    const Likeness& likeness = likenessOf(definition_.sex, fitting.character);
+    for (MeshRenderer* skin : {&slot(boy_slot::kSkin, girl_slot::kSkin), &slot(boy_slot::kFace, girl_slot::kFace)}) {
+        skin->material->color = Color(likeness.complexion, 1);
+    }
+    setUndercoat(*slot(boy_slot::kFace, girl_slot::kFace).material, Color(Vec3(likeness.hair) * kPaintedHair, 1));
+    const auto hair = isMale()
+                          ? std::vector{slots_[boy_slot::kHair1], slots_[boy_slot::kHair2], slots_[boy_slot::kHair3]}
+                          : std::vector{slots_[girl_slot::kBraid], shortHair_};
+    for (const Handle<MeshRenderer>& piece : hair) {
+        setUndercoat(*piece->material, likeness.hair);
+    }
 }
 
 void Athlete::shareTextures() {
@@ -150,7 +181,7 @@ void Athlete::sizeTextures() {
 
 void Athlete::showExpression() {
     // Two players who blinked in step would look like one.
-    const double phase = std::fmod(clocks::realTime() + 0.6 * fitted_->face, kBlinkEverySeconds);
+    const double phase = std::fmod(clocks::realTime() + 0.6 * fitted_->character, kBlinkEverySeconds);
     const bool blinks = expression == Expression::Focused && phase > kBlinkEverySeconds - kBlinkSeconds;
     setExpression(*slot(boy_slot::kFace, girl_slot::kFace).material, blinks ? Expression::Blinking : expression);
 }

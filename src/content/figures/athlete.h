@@ -17,8 +17,12 @@ namespace tennis {
 // The neckband of a man's vest: a part beside the dress slots, which shows only while he wears no collar.
 inline constexpr std::string_view kPlainNeckName = "PlainNeck";
 
+// Whose likeness a figure has: the character that the player chose, the opponent, or whichever it is told.
+enum class Wearer { Player, Opponent, Sitter };
+
 struct AthleteDefinition {
     Sex sex = Sex::Male;
+    Wearer wearer = Wearer::Player;
     Detail detail = Detail::Match;  // a Match figure turns to Far or Close with its size in the main camera
     std::string partPrefix;         // put before the name of every part
     bool castsShadow = true;
@@ -26,12 +30,14 @@ struct AthleteDefinition {
 
 // A figure of dress slots. Whoever dresses it only switches parts on and off and sets their main textures; the figure
 // then picks the cut of each part that suits the rest: hair that fits under the cap, a polo's sleeves with its collar.
+// Face shape, hairdo and the colours of skin and hair come from the likeness of its wearer.
 class Athlete : public Component {
 public:
     Handle<Skeleton> skeleton;
     Handle<Object> hand;      // the free one
     Handle<Object> handBall;  // its child "Tennis"
     Expression expression = Expression::Focused;
+    int sitter = 0;  // the character that a Wearer::Sitter shows
 
     explicit Athlete(AthleteDefinition definition) : definition_(std::move(definition)) {}
 
@@ -54,12 +60,14 @@ private:
         HairFit hairFit;
         int face;
         int braid;  // -1 without one
+        int character;
         bool operator==(const Fitting&) const = default;
     };
 
     bool isMale() const { return definition_.sex == Sex::Male; }
     MeshRenderer& slot(int man, int girl) const { return *slots_[isMale() ? man : girl]; }
     int wornIndex(int man, int girl) const;
+    int character() const;
 
     void addParts();
     void addHandBall();
@@ -69,7 +77,8 @@ private:
     void cutParts(const Fitting& fitting);
     void cutManParts(const Fitting& fitting);
     void cutGirlParts(const Fitting& fitting);
-    void cutHair(MeshRenderer& hair, Hairstyle style, const Fitting& fitting);
+    void cutHair(MeshRenderer& hair, int piece, const Fitting& fitting);
+    void colourSkinAndHair(const Fitting& fitting);
     MeshPtr loadCut(const Fitting& fitting, std::string_view cut) const;
     void shareTextures();
     void sizeTextures();

@@ -3,12 +3,13 @@
 namespace tennis {
 namespace {
 
-// params[0] is (specular, shininess, warmth, 0), params[1] the undercoat and params[2] (shift in v, cap, 0, 0).
+// params[0] is (specular, shininess, warmth, 0), params[1] the undercoat and params[2] (shift in v, cap, 0, 0); the
+// colour tints skin to the wearer's complexion.
 // A face carries in uv.w how deep it lies in the shadow of a cap's peak.
 constexpr const char* kSurfaceSource = R"(
 void main() {
     vec4 paint = texture(mainTexture, uv.xy + vec2(0.0, params[2].x));
-    vec3 albedo = (paint.rgb + params[1].rgb * (1.0 - paint.a)) * vertexColor.rgb;
+    vec3 albedo = (paint.rgb + params[1].rgb * (1.0 - paint.a)) * vertexColor.rgb * color.rgb;
     vec3 normal = normalize(worldNormal);
     float open = vertexColor.a * (1.0 - params[2].y * uv.w);
     // Light that has passed through skin comes out red, which keeps its shadows from turning grey.

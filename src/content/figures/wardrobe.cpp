@@ -16,9 +16,6 @@ constexpr std::array kFitNames{"", "UnderScarf", "UnderCap"};
 
 constexpr std::array kTopOfGirlItem{Top::Tank, Top::Tee, Top::Halter, Top::Tee, Top::Tank};
 
-constexpr std::array kManHair{rgb(0x553620), rgb(0x1f1a1b), rgb(0x2e231e), rgb(0xc59a52), rgb(0x7c4122)};
-constexpr std::array kGirlHair{rgb(0xd9ac5e), rgb(0x221d22), rgb(0x271b19), rgb(0xa23f1b), rgb(0x6b4024)};
-
 constexpr std::array<Names, Store::BoyBody_Count> kManTextures{
     Store::armsAndLegs, Store::clothes, Store::clothes, Store::clothes, Store::faces, Store::cap,
     Store::cap,         Store::hair,    Store::hair,    Store::hair,    Store::racket};
@@ -55,10 +52,6 @@ std::string hairCut(Hairstyle style, HairFit fit) {
 
 Top girlTop(int clothes) {
     return kTopOfGirlItem[Store::AI_Girl_clothes_to_picture[clothes]];
-}
-
-Color naturalHair(Sex sex, int face) {
-    return (sex == Sex::Male ? kManHair : kGirlHair)[face];
 }
 
 Names partNames(Sex sex) {

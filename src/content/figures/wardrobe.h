@@ -40,9 +40,6 @@ std::string hairCut(Hairstyle style, HairFit fit);
 
 Top girlTop(int clothes);
 
-// Hair textures are dyes and strands laid over the colour that goes with the face.
-Color naturalHair(Sex sex, int face);
-
 std::span<const std::string_view> partNames(Sex sex);
 std::span<const std::string_view> texturesOfSlot(Sex sex, int slot);
 std::span<const int> outfitOf(Sex sex, int character);

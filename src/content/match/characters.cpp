@@ -32,7 +32,8 @@ void buildPlayerCharacter(Object& root, Sex sex) {
 
 void buildOpponentCharacter(Object& root, Sex sex) {
     root.tag = "AIPlayer";
-    const Athlete& athlete = addFigure(root, {.sex = sex, .partPrefix = "AI_"}, CourtSide::Opponent);
+    const Athlete& athlete =
+        addFigure(root, {.sex = sex, .wearer = Wearer::Opponent, .partPrefix = "AI_"}, CourtSide::Opponent);
     root.add<AIPlayerMove>().hand = athlete.hand;
     root.add<AIPlayerAnimationControl>();
 }

@@ -80,8 +80,7 @@ Blanks faceBlanks(Sex sex, int face) {
     const bool male = sex == Sex::Male;
     const FaceLook& look = (male ? kManLooks : kGirlLooks)[face];
     Blanks blanks = toneBlanks(sex, look.tone);
-    blanks.insert({{"hair", svgColor(wardrobe::naturalHair(sex, face) * 0.86f)},
-                   {"iris", svgColor(look.iris)},
+    blanks.insert({{"iris", svgColor(look.iris)},
                    {"lips", svgColor(look.lips)},
                    {"brow", look.brow},
                    {"eyeScale", svgScale(look.eyeScale)},

@@ -90,7 +90,7 @@ Picture portrait(Stage& stage, Sex sex, int character) {
     Pose pose = kArmsDown;
     pose.head = sitting.head;
     if (sitting.shouldersRacket) pose.racket = kOnShoulder;
-    Athlete& model = stage.call(sex, wardrobe::outfitOf(sex, character), pose, sitting.turn);
+    Athlete& model = stage.call(sex, character, wardrobe::outfitOf(sex, character), pose, sitting.turn);
     model.show(sitting.expression);
     tossPonytail(model, Vec3(0, 34, -10) * glm::sign(sitting.turn));
 
@@ -147,7 +147,7 @@ constexpr std::array<Display, 5> kDisplays{{
 Picture itemPicture(Stage& stage, const Display& display, int item) {
     Pose pose = kArmsDown;
     if (display.kind == ItemKind::Racket) pose.racket = kHeldUp;
-    const Athlete& model = stage.call(display.sex, onlyItem(display.sex, display.kind, item), pose, display.turn);
+    const Athlete& model = stage.call(display.sex, 0, onlyItem(display.sex, display.kind, item), pose, display.turn);
     auto& part =
         model.part(wardrobe::partNames(display.sex)[dressSlot(display.sex, display.kind)]).require<MeshRenderer>();
 
@@ -162,8 +162,8 @@ Picture itemPicture(Stage& stage, const Display& display, int item) {
 
 Image hero(Stage& stage, Sex sex) {
     const bool male = sex == Sex::Male;
-    Athlete& model = male ? stage.call(sex, kManOnPoster, kDrivingForehand, -14)
-                          : stage.call(sex, kGirlOnPoster, kLoadedBackhand, 14);
+    Athlete& model = male ? stage.call(sex, 0, kManOnPoster, kDrivingForehand, -14)
+                          : stage.call(sex, 0, kGirlOnPoster, kLoadedBackhand, 14);
     model.show(male ? Expression::Focused : Expression::Smiling);
     tossPonytail(model, {28, 50, -24});
     model.handBall->setActive(male);

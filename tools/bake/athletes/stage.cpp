@@ -21,17 +21,19 @@ Stage::Stage(const Folders& folders) : studio_(folders) {
     light(createObject("Lighting").add<Lighting>());
     for (const Sex sex : {Sex::Male, Sex::Female}) {
         models_[static_cast<std::size_t>(sex)] =
-            buildAthlete(createObject("Model"), {.sex = sex, .detail = Detail::Studio, .castsShadow = false});
+            buildAthlete(createObject("Model"),
+                         {.sex = sex, .wearer = Wearer::Sitter, .detail = Detail::Studio, .castsShadow = false});
     }
 }
 
-Athlete& Stage::call(Sex sex, std::span<const int> outfit, const Pose& pose, float turn) {
+Athlete& Stage::call(Sex sex, int character, std::span<const int> outfit, const Pose& pose, float turn) {
     Athlete& model = *models_[static_cast<std::size_t>(sex)];
     for (const auto& other : models_) {
         other->object().setActive(other == &model);
     }
     model.object().setEulerAngles({0, turn, 0});
     model.handBall->setActive(false);
+    model.sitter = character;
     model.wear(outfit);
     applyPose(*model.skeleton, solvePose(rigOf(sex), pose));
     return model;

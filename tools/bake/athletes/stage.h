@@ -26,8 +26,8 @@ public:
 
     explicit Stage(const Folders& folders);
 
-    // Puts the model of that sex on the stage, alone and empty-handed.
-    Athlete& call(Sex sex, std::span<const int> outfit, const Pose& pose, float turn = 0);
+    // Puts the model of that sex on the stage, alone and empty-handed, in the likeness of that character.
+    Athlete& call(Sex sex, int character, std::span<const int> outfit, const Pose& pose, float turn = 0);
     Image shoot(const Shot& shot);
 
 private:
