@@ -239,7 +239,7 @@ TEST_F(MatchScreens, SavingWithTooFewCoinsOpensTheCoinScreenAndComesBackToAPanel
     driver->press(Button::Back);
     runFor(1);
     EXPECT_FALSE(showsText("bucks"));
-    EXPECT_TRUE(showsText("CHANGEOVER"));
+    EXPECT_TRUE(showsText("BETWEEN GAMES"));
     EXPECT_EQ(coins(), GameRule::saveCostCoin - 1);
 }
 

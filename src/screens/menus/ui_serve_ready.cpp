@@ -19,6 +19,7 @@ void UI_ServeReady::Show() {
     SetButtonEnable(1);
     object().setTreeActive(true);
     objectServe->setActive(false);
+    coin->setEulerAngles(coinRotate->edgeOn);
     GameData::saveWorldTourSaveState(GameData::readWorldTourMode(), tour_save::kNothing);
 
     const Sex sex = GameData::readSex();

@@ -34,7 +34,7 @@ Object& addFadingGroup(Object& parent, std::string name) {
 }
 
 Object& addShade(Object& panel) {
-    return addPanel(panel, "shade", Box::screen(), theme::flat(kShade)).object();
+    return addScreenDim(panel, "shade", kShade).object();
 }
 
 TheSamePart& addStatisticsBlock(Object& root) {
@@ -160,7 +160,7 @@ void buildResultPanels(Object& root) {
     panels.uiSamePart = addStatisticsBlock(root);
     panels.theSamePart = panels.uiSamePart->object();
 
-    panels.uiSingleGameOver = addBreakPanel<SingleGameOver>(panels, "SingleGameOver", "CHANGEOVER");
+    panels.uiSingleGameOver = addBreakPanel<SingleGameOver>(panels, "SingleGameOver", "BETWEEN GAMES");
     Object& betweenGames = panels.uiSingleGameOver->object();
     betweenGames.add<WinAdControl>().go_self = betweenGames;
     panels.uiGamePause = addBreakPanel<GamePause>(panels, "GamePause", "PAUSED");
