@@ -7,8 +7,8 @@
 
 namespace tennis {
 
-// Beside the picture that darkens the whole screen under a dialog or a panel. Whatever is drawn over the game from
-// outside it, as the host's banner, lays the same darkness over itself, and so dims with what it covers.
+// Beside the picture that darkens the whole screen under a dialog. Whatever is drawn over the game from outside it, as
+// the host's banner, lays the same darkness over itself, and so dims with the screen that it belongs to.
 class ScreenDim : public Component {
 public:
     Color colour;  // of the picture, at full opacity

@@ -40,7 +40,7 @@ GUITexture& addPicture(Object& parent, std::string name, const Box& box, Texture
 GUITexture& addIcon(Object& parent, std::string_view name, const Box& box, Color tint = kWhite);
 // Its shadow falls outside the box. The logic may change the width of one without a shadow, as for a bar.
 GUITexture& addPanel(Object& parent, std::string name, const Box& box, const Surface& surface = theme::kPanel);
-// Darkens the whole screen under a dialog or a panel, and the views that are drawn over the game with it.
+// Darkens the whole screen under a dialog, and the views that are drawn over the game with it.
 GUITexture& addScreenDim(Object& parent, std::string name, Color colour);
 // Another face for the panel or button in that box. It needs the same radius and slant, and has no shadow.
 TexturePtr faceTexture(const Box& box, Surface surface);

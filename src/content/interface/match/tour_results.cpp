@@ -43,7 +43,7 @@ Object& addTrophy(Object& group, const Box& box, const std::string& cup) {
 AllGameOver& addTourResults(Object& group, Color shade) {
     auto& panel = group.add<AllGameOver>();
     panel.oParent = group.parent();
-    panel.backGround = addScreenDim(group, "backGround", shade).object();
+    panel.backGround = addPanel(group, "backGround", Box::screen(), theme::flat(shade)).object();
 
     const int tournament = GameData::readWorldTourMode();
     const Box card = Box::around({400, 292}, {640, 284});
