@@ -91,7 +91,7 @@ bool DesktopHost::perform(std::string_view method, std::optional<int> argument) 
     } else if (method == "internalDirectToMarket") {
         views.showNotice("Thank you! On a phone, the store page opens now.");
     } else if (method == "internalShowUnlockSets") {
-        views.showNotice("Locked. Reach the final of an open tournament to unlock the next.");
+        views.showNotice("This one is locked. Reach a final to unlock the next tournament.");
     } else if (method == "internalSaveGoldAmounts") {
         settings::setInt(kGoldKey, argument.value());
     } else if (method == "purchase") {
