@@ -91,7 +91,7 @@ bool DesktopHost::perform(std::string_view method, std::optional<int> argument) 
     } else if (method == "internalDirectToMarket") {
         views.showNotice("Thank you! On a phone, the store page opens now.");
     } else if (method == "internalShowUnlockSets") {
-        views.showNotice("This one is locked. Reach a final to unlock the next tournament.");
+        views.showNotice("Locked: reach a final to unlock the next one.");
     } else if (method == "internalSaveGoldAmounts") {
         settings::setInt(kGoldKey, argument.value());
     } else if (method == "purchase") {
