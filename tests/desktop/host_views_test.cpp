@@ -154,6 +154,33 @@ TEST_P(HostViewsLayout, CoverNothingOfAQuickMatchsResult) {
     expectViewsInTheClear("result");
 }
 
+using HostBanner = HostViewsLayout;
+
+// Summed over red, green and blue, in the middle of the banner, which stands over the game.
+float bannerBrightness(Driver& driver) {
+    const Vec2 middle = views().layOut().banner.value().center();
+    const Image frame = driver.game().screenshot();
+    const Color colour = frame.pixel(static_cast<int>(middle.x), frame.height - 1 - static_cast<int>(middle.y));
+    return colour.r + colour.g + colour.b;
+}
+
+TEST_P(HostBanner, DimsWithThePanelItBelongsToUnderADialog) {
+    launchCareer();
+    startQuickMatch();
+    skipWalkOn();
+    tap("btPause");
+    runFor(1);
+    const float bright = bannerBrightness(*driver);
+    tap("btWithdraw");
+    runFor(1);
+    EXPECT_LT(bannerBrightness(*driver), bright * 0.5f);
+    tap("btNo");
+    runFor(1);
+    EXPECT_NEAR(bannerBrightness(*driver), bright, bright * 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HostBanner, testing::Values(std::pair{1280, 720}));
+
 INSTANTIATE_TEST_SUITE_P(Screens, HostViewsLayout,
                          testing::Values(std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}));
 

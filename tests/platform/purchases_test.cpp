@@ -1,6 +1,7 @@
 #include "ads/package/varnel_ads.h"
 #include "ads/placement/keep_single.h"
 #include "core/game_data.h"
+#include "desktop/host/host_views.h"
 #include "engine/base/files.h"
 #include "platform/android/android_kelvo_interact.h"
 #include "platform/android/billing_manager.h"
@@ -116,9 +117,9 @@ TEST_F(PurchasesTest, TheStandInHostAnswersEvenTheCallsThatNoScreenMakes) {
     Gateway::saveCoins(77);
     EXPECT_EQ(Gateway::readCoins(), 77);
     Gateway::showFeatureView(Gateway::FeatureViewPosType::RIGHT);
-    EXPECT_TRUE(showsText("Test banner"));
+    EXPECT_TRUE(findComponent<HostViews>()->layOut().banner);
     Gateway::disableFeatureScreen();
-    EXPECT_FALSE(showsText("Test banner"));
+    EXPECT_FALSE(findComponent<HostViews>()->layOut().banner);
     EXPECT_NO_THROW(BillingManager::closeBilling());
 }
 

@@ -1,5 +1,7 @@
+#include "content/interface/box.h"
 #include "core/game_data.h"
 #include "engine/base/clock.h"
+#include "engine/base/screen.h"
 #include "match/flow/game_inning.h"
 #include "match/flow/game_rule.h"
 #include "match/flow/match_phase.h"
@@ -24,6 +26,8 @@ using ::testing::IsSupersetOf;
 using Message = MatchDisplay::middleGUITextState;
 
 constexpr int kAfterFee = GameData::kStartingCoins - 250'000;
+constexpr float kWidestCard = 720;  // design units
+constexpr float kCardShadow = 24;   // design units on either side, which the card's picture includes
 
 // Points are handed out here instead of played, to reach a score quickly.
 class MatchScreens : public CareerTest {
@@ -289,7 +293,7 @@ TEST_F(MatchScreens, SavingWithTooFewCoinsOpensTheCoinScreenAndComesBackToAPanel
     driver->press(Button::Back);
     runFor(1);
     EXPECT_FALSE(showsText("bucks"));
-    EXPECT_TRUE(showsText("CHANGEOVER"));
+    EXPECT_TRUE(showsText("BETWEEN GAMES"));
     EXPECT_EQ(coins(), GameRule::saveCostCoin - 1);
 }
 
@@ -331,6 +335,28 @@ TEST(StagePrize, IsRoundedUpAboveFourHundred) {
     GameRule::WT1000CurrentMatch = draw_rules::kLastThirtyTwo;
     EXPECT_FALSE(TourStage::reached());
 }
+
+class PanelLayout : public MatchScreens, public testing::WithParamInterface<std::pair<int, int>> {};
+
+// However wide the screen, the names stay near their figures, and the buttons stand under the card.
+TEST_P(PanelLayout, TheCardKeepsAReadableWidthWithItsButtonsUnderIt) {
+    std::tie(options.runtime.width, options.runtime.height) = GetParam();
+    startTourMatch();
+    tap("btPause");
+    runFor(1);
+    const Rect card = findObject("TheSamePart")->findChild("panel")->require<GUITexture>().GetScreenRect();
+    EXPECT_LE(card.width, (kWidestCard + 2 * kCardShadow) * pixelsPerUnit() + 1);
+    EXPECT_NEAR(card.center().x, screen::size().x * 0.505f, 2);
+    for (const char* name : {"btWithdraw", "btSaveAndQuit", "btContinue"}) {
+        const Rect button = findEnabledButton(name)->rect;
+        const float shadow = kCardShadow * pixelsPerUnit();
+        EXPECT_TRUE(button.x >= card.x + shadow - 1 && button.max().x <= card.max().x - shadow + 1)
+            << name << " is not under the card";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PanelLayout,
+                         testing::Values(std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}));
 
 }  // namespace
 }  // namespace tennis

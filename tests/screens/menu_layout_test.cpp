@@ -1,6 +1,8 @@
 #include "ads/package/immersive_overlay_mgr.h"
 #include "engine/canvas/layout_rect.h"
+#include "engine/render/camera.h"
 #include "screens/menu_test.h"
+#include "screens/menus/ui_ranking.h"
 #include "ui_toolkit/gui_text.h"
 #include "ui_toolkit/gui_texture.h"
 #include "ui_toolkit/my_button.h"
@@ -77,6 +79,54 @@ TEST_P(MenuLayout, NothingIsCutOffOverlapsOrLiesUnderAnAdvert) {
     visit("btBack", "QUICK PLAY");
     visit("btQuickPlay", "CHOOSE YOUR OPPONENT");
     visit("btNext", "MATCH LENGTH");
+}
+
+// Within a pixel, for rounding.
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.max().x <= outer.max().x + 1 &&
+           inner.max().y <= outer.max().y + 1;
+}
+
+void expectNoRowCut(const Rect& list) {
+    for (const auto& [text, rect] : visibleTexts()) {
+        EXPECT_FALSE(rect.overlaps(list) && !within(rect, list)) << text << " shows cut by the list's edge";
+    }
+}
+
+TEST_P(MenuLayout, TheRankingShowsWholeRowsAtRestAndWhileScrolled) {
+    std::tie(options.runtime.width, options.runtime.height) = GetParam();
+    launchMenus();
+    open("btWorldTour", "Cost:");
+    open("btRank", "WORLD RANKING");
+    const Rect list = findComponent<UI_Ranking>()->rankingCam->pixelRect();
+    expectNoRowCut(list);
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"1", "8"}));
+
+    driver->touchDown(list.center());
+    for (int step = 1; step <= 12; ++step) {
+        driver->touchMove(list.center() + Vec2(0, list.height * 0.02f * static_cast<float>(step)));
+        driver->tick(2);
+        SCOPED_TRACE(step);
+        expectNoRowCut(list);
+    }
+    driver->touchUp();
+}
+
+TEST_P(MenuLayout, TheDrawsTagForThePlayerCrossesNoConnector) {
+    std::tie(options.runtime.width, options.runtime.height) = GetParam();
+    launchMenus();
+    open("btWorldTour", "Cost:");
+    open("btNext", "Entry Fee");
+    runFor(2);
+    const Camera* camera = &findObject("BracketCamera")->require<Camera>();
+    const Rect tag = findObject("Marker")->findChild("tag")->require<GUITexture>().GetScreenRect(camera);
+    int connectors = 0;
+    for (const GUITexture* strip : findComponents<GUITexture>()) {
+        if (!strip->isActiveAndEnabled() || strip->object().parent()->name != "connectors") continue;
+        ++connectors;
+        EXPECT_FALSE(tag.overlaps(strip->GetScreenRect(camera))) << "the tag crosses a connector";
+    }
+    EXPECT_GT(connectors, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout,

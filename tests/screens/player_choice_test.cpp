@@ -40,6 +40,21 @@ TEST_F(CharacterChoice, IsAskedAgainUntilNextStoresTheTappedCard) {
     EXPECT_FALSE(GameData::readIsBoyPlaying());
 }
 
+TEST_F(CharacterChoice, KeepsTheMarkedPlayerInViewWhenItsCardIsTurnedAway) {
+    launchAsNewPlayer();
+    open("btWorldTour", "CHOOSE YOUR PLAYER");
+    const auto order = UI_ChoosePlayerList::AI_rand;
+    driver->tapAt(cardsTakingInput()[2].center());
+    for (int step = 0; step < 6; ++step) {
+        tap("btRight");
+        runFor(0.6);
+    }
+    // Its card is out of the ring's view, so only the name beside Next says it.
+    EXPECT_EQ(std::ranges::count(texts(), nameOf(true, order[2])), 1);
+    open("btNext", "RANKING");
+    EXPECT_EQ(GameData::readChooseWhichPlayer(), order[2]);
+}
+
 TEST_F(CharacterChoice, ShowsMenUnderTheMenTabWhateverSexWasStored) {
     launchAsNewPlayer([] { GameData::saveIsBoyPlaying(kOff); });
     open("btQuickPlay", "CHOOSE YOUR PLAYER");

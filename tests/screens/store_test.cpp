@@ -7,6 +7,7 @@
 #include "screens/menus/ui_ensure_window.h"
 #include "screens/store/model_man.h"
 #include "ui_toolkit/gui_texture.h"
+#include "ui_toolkit/my_button.h"
 
 namespace tennis {
 namespace {
@@ -141,6 +142,7 @@ TEST_F(StoreTest, AWatchedVideoAddsToTheBalanceOnShow) {
     openStore();
     tap("btMovie");
     waitForText("354,000");
+    EXPECT_TRUE(showsText("4,000 coins added"));
 }
 
 TEST_F(StoreTest, WithoutAHostNothingIsSoldForMoney) {
@@ -148,7 +150,10 @@ TEST_F(StoreTest, WithoutAHostNothingIsSoldForMoney) {
     openStore();
     EXPECT_FALSE(canTap("btMovie"));
     open("btButCoin", "15,000,000 bucks");
-    tap("btBuys5");
+    // Nor do the packs look as if they could be bought.
+    EXPECT_FALSE(canTap("btBuys5"));
+    EXPECT_LT(findObject("btBuys5")->require<GUITexture>().m_Color.r, GUITexture::kNeutralTint.r * 0.6f);
+    driver->tapAt(findObject("btBuys5")->require<MyButton>().hitRect().center());
     runFor(1.5);
     EXPECT_FALSE(canTap("btMovie"));
     EXPECT_EQ(GameData::readPlayerSumCoin(), 350'000);

@@ -9,6 +9,7 @@
 #include "screens/menus/ui_process_show.h"
 #include "screens/menus/ui_tour_info.h"
 #include "support/career_test.h"
+#include "ui_toolkit/gui_texture.h"
 
 namespace tennis {
 namespace {
@@ -62,15 +63,21 @@ TEST_F(TourScreens, APaidDrawSurvivesLeavingTheTossAndClosingTheGame) {
     EXPECT_EQ(GameData::AICurrentScores[kPlayer], 90);
 }
 
-TEST_F(TourScreens, TheCoinItsSlideAndTheMarkerAgreeWithTheStoredServer) {
+TEST_F(TourScreens, TheCoinTellsNothingBeforeItLandsAndThenAgreesWithTheStoredServer) {
     launchCareer();
     openTournament();
     std::set<bool> outcomes;
     for (int toss = 0; toss < 12; ++toss) {
         tap("btPlay");
-        tap("btReady");
-        waitForText("SERVES FIRST");
+        waitForButton("btReady");
         const CoinRotate& coin = *findComponent<CoinRotate>();
+        EXPECT_NEAR(coin.object().forward().z, 0, 0.05f) << "a face shows before the toss";
+        const auto& ready = findObject("btReady")->require<GUITexture>();
+        EXPECT_EQ(Vec3(ready.m_Color), Vec3(GUITexture::kNeutralTint));
+        tap("btReady");
+        runFor(0.2);
+        EXPECT_LT(ready.m_Color.r, GUITexture::kNeutralTint.r * 0.6f) << "Ready looks live in the toss";
+        waitForText("SERVES FIRST");
         const bool playerServes = GameData::readFirstServePlayer();
         outcomes.insert(playerServes);
         EXPECT_EQ(coin.object().forward().z > 0, playerServes);

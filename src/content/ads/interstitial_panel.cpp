@@ -49,7 +49,7 @@ Object& addDim(Object& panel) {
     title.text = "A SHORT BREAK";
     fillBand(title.rect(), 1);
     CanvasText& note = addText(backdrop.object(), "Note", theme::kMedium, 14, theme::kMist);
-    note.text = "A word from our sponsors. Then it is back to the tennis.";
+    note.text = "An advert. It can be closed when the countdown ends.";
     fillBand(note.rect(), 0);
     dim.setActive(false);
     return dim;

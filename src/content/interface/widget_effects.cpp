@@ -8,6 +8,7 @@ namespace {
 constexpr float kSink = 2;  // design units
 constexpr float kPressedBrightness = 0.78f;
 constexpr float kShadowOpacity = 0.6f;
+constexpr float kDisabledBrightness = 0.45f;
 
 void shiftChildren(Object& button, float pixels) {
     for (Object* child : button.children()) {
@@ -35,6 +36,22 @@ void PressedLook::show(bool pressed) {
     auto& face = object().require<GUITexture>();
     face.m_PixelInset.y = pressed ? -sink : 0;
     face.m_Color = Color(Vec3(GUITexture::kNeutralTint) * (pressed ? kPressedBrightness : 1), face.m_Color.a);
+}
+
+void DisabledLook::onLateUpdate() {
+    show(object().require<MyButton>().button_state == MyButton::ButtonState::DISABLE);
+}
+
+// Only the colour changes: the entrances own the opacity.
+void DisabledLook::show(bool disabled) {
+    if (disabled == disabled_) return;
+    disabled_ = disabled;
+    const float factor = disabled ? kDisabledBrightness : 1 / kDisabledBrightness;
+    const auto dim = [factor](Color& colour) { colour = Color(Vec3(colour) * factor, colour.a); };
+    object().visitTree([&dim](Object& part) {
+        if (auto* picture = part.get<GUITexture>()) dim(picture->m_Color);
+        if (auto* label = part.get<GUIText>()) dim(label->m_Color);
+    });
 }
 
 void TextShadow::follow() {

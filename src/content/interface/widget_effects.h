@@ -20,6 +20,18 @@ private:
     bool pressed_ = false;
 };
 
+// Beside a button that may be switched off in plain view: darkens it, with its caption and icon, while it is disabled,
+// so that it does not look ready to be pressed.
+class DisabledLook : public Component {
+public:
+    void onLateUpdate() override;
+
+private:
+    void show(bool disabled);
+
+    bool disabled_ = false;
+};
+
 // Beside a label that lies under another: repeats whatever that one says.
 class TextShadow : public Component {
 public:

@@ -62,7 +62,7 @@ void addVideoOffer(Object& parent, VideoOffer& screen) {
 void addScrim(Object& group) {
     group.setTreeLayer(theme::kDialogLayer);
     setDepth(group, theme::kDialogDepth);
-    addPanel(group, "scrim", Box::screen(), theme::flat(kScrimColor));
+    addScreenDim(group, "scrim", kScrimColor);
 }
 
 Dialog addDialog(Object& group, std::string title, Vec2 size) {

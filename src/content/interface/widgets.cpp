@@ -8,6 +8,7 @@
 #include "ui_toolkit/font_select.h"
 #include "ui_toolkit/gui_layer.h"
 #include "ui_toolkit/gui_testure_scale.h"
+#include "ui_toolkit/screen_dim.h"
 
 namespace tennis {
 namespace {
@@ -177,6 +178,12 @@ GUITexture& addPanel(Object& parent, std::string name, const Box& box, const Sur
     return panel;
 }
 
+GUITexture& addScreenDim(Object& parent, std::string name, Color colour) {
+    GUITexture& dim = addPanel(parent, std::move(name), Box::screen(), theme::flat(colour));
+    dim.object().add<ScreenDim>().colour = colour;
+    return dim;
+}
+
 TexturePtr faceTexture(const Box& box, Surface surface) {
     return paintPlate(withoutShadow(surface), box.snapped().pixels.size()).texture;
 }
@@ -205,6 +212,7 @@ MyButton& addButton(Object& parent, std::string name, const Box& box, const Butt
     }
     MyButton& button = makeButton(face);
     face.object().add<PressedLook>();
+    if (def.looksDisabled) face.object().add<DisabledLook>();
     addButtonContent(face.object(), box, def);
     return button;
 }

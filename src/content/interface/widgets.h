@@ -40,6 +40,8 @@ GUITexture& addPicture(Object& parent, std::string name, const Box& box, Texture
 GUITexture& addIcon(Object& parent, std::string_view name, const Box& box, Color tint = kWhite);
 // Its shadow falls outside the box. The logic may change the width of one without a shadow, as for a bar.
 GUITexture& addPanel(Object& parent, std::string name, const Box& box, const Surface& surface = theme::kPanel);
+// Darkens the whole screen under a dialog, and the views that are drawn over the game with it.
+GUITexture& addScreenDim(Object& parent, std::string name, Color colour);
 // Another face for the panel or button in that box. It needs the same radius and slant, and has no shadow.
 TexturePtr faceTexture(const Box& box, Surface surface);
 
@@ -57,7 +59,8 @@ struct ButtonDef {
     std::string caption;
     std::string_view icon;  // left of the caption, or alone in the middle
     theme::ButtonStyle style = theme::kSecondary;
-    float textSize = 0;  // 0 suits the button's height
+    float textSize = 0;          // 0 suits the button's height
+    bool looksDisabled = false;  // darkens while disabled, for a button that is switched off in plain view
 };
 // While it is pressed it darkens and sinks, with all its children. Its look type is NONE, so the logic may set the
 // texture. The caption is its child "caption".

@@ -28,6 +28,15 @@ std::function<void()> videoEnding(std::string message) {
     };
 }
 
+// As the game writes amounts of coins: "4,000".
+std::string withThousands(int amount) {
+    std::string digits = std::to_string(amount);
+    for (auto groupStart = std::ssize(digits) - 3; groupStart > 0; groupStart -= 3) {
+        digits.insert(digits.begin() + groupStart, ',');
+    }
+    return digits;
+}
+
 // The "GB" of "en_GB.UTF-8"; empty when the locale names no country.
 std::string localeCountry() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -74,7 +83,7 @@ bool DesktopHost::perform(std::string_view method, std::optional<int> argument) 
     } else if (method == "internalHideFullScreenSmall") {
         views.showsSmallAdvert = false;
     } else if (method == "internalShowFeatureView") {
-        if (!isAdFree()) views.banner = static_cast<AndroidKelvoInteract::FeatureViewPosType>(argument.value());
+        if (!isAdFree()) views.showBanner(static_cast<AndroidKelvoInteract::FeatureViewPosType>(argument.value()));
     } else if (method == "internalHideFeatureView" || method == "internalDisableFeatureScreen") {
         views.banner.reset();
     } else if (method == "internalMoreGames") {
@@ -82,7 +91,7 @@ bool DesktopHost::perform(std::string_view method, std::optional<int> argument) 
     } else if (method == "internalDirectToMarket") {
         views.showNotice("Thank you! On a phone, the store page opens now.");
     } else if (method == "internalShowUnlockSets") {
-        views.showNotice("Not on sale here: play on to unlock this one.");
+        views.showNotice("Locked: reach a final to unlock the next one.");
     } else if (method == "internalSaveGoldAmounts") {
         settings::setInt(kGoldKey, argument.value());
     } else if (method == "purchase") {
@@ -123,12 +132,18 @@ void DesktopHost::playVideo() {
     views_->openSheet({
         .title = "TEST VIDEO",
         .headline = "Your reward is on its way",
-        .explanation = "On a phone a short video would play here.\nWait for its end to get the coins.",
+        .explanation = fmt::format("On a phone a short video would play here.\nWait for its end to get {} coins.",
+                                   withThousands(BillingManager::kVideoRewardCoins)),
         .choices = {{.name = "btHostSkip",
                      .caption = "Skip without the reward",
                      .act = videoEnding("KelvoPlayerSkip")}},
         .playSeconds = kVideoSeconds,
-        .onPlayed = videoEnding("KelvoPlayerdFinished"),
+        .onPlayed =
+            [this] {
+                videoEnding("KelvoPlayerdFinished")();
+                views_->showNotice(
+                    fmt::format("Video watched: {} coins added.", withThousands(BillingManager::kVideoRewardCoins)));
+            },
     });
 }
 

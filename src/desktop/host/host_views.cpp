@@ -1,9 +1,11 @@
 #include "desktop/host/host_views.h"
 
 #include "ads/placement/keep_single.h"
+#include "desktop/ad_sdk/ad_artwork.h"
 #include "desktop/host/host_style.h"
 #include "engine/base/clock.h"
 #include "engine/runtime/host_bridge.h"
+#include "ui_toolkit/screen_dim.h"
 
 namespace tennis {
 namespace {
@@ -19,6 +21,9 @@ constexpr float kTickSeconds = static_cast<float>(clocks::kTickSeconds);
 constexpr Vec2 kBannerSize{290, 26};
 constexpr Vec2 kNoticeSize{320, 20};
 constexpr float kEdgeGap = 3;
+constexpr float kBannerCorner = 5;
+constexpr float kBannerEdge = 1.5f;  // a dark rim that sets the banner off from whatever is behind it
+constexpr Color kBannerEdgeColour = rgb(0x040a1c, 0.35f);
 
 // The quit dialog frames this part of the screen.
 Rect smallAdvertRect() {
@@ -48,11 +53,29 @@ Rect bandOf(const Rect& rect, float from, float to) {
     return {rect.x + margin, rect.y + rect.height * from, rect.width - 2 * margin, rect.height * (to - from)};
 }
 
-void drawBanner(Painter& painter, const Rect& card) {
-    drawCard(painter, card, kBannerSize.y / 2, rgb(0x0a1838));
-    drawPicture(painter, kBall, card.min() + card.height / 2, 16);
-    drawCentred(painter, {card.x + card.height / 2, card.y, card.width - card.height / 2, card.height},
-                "Test banner  ·  an advert goes here on a phone", {.size = 11, .color = rgb(0x9db2dc)});
+// As the stand-in network's own adverts look: an invented brand, marked with the badge.
+void drawBanner(Painter& painter, const Rect& card, int brand) {
+    const float edge = kBannerEdge * unit();
+    drawCard(painter, {card.x - edge, card.y - edge, card.width + 2 * edge, card.height + 2 * edge},
+             kBannerCorner + kBannerEdge, kBannerEdgeColour);
+    for (const auto& [picture, rect, colour] : composeArtwork(brand, card.width / card.height)) {
+        const Rect place{card.x + rect.x * card.width, card.y + rect.y * card.width, rect.width * card.width,
+                         rect.height * card.width};
+        if (picture.empty()) {
+            drawCard(painter, place, kBannerCorner, colour);
+        } else {
+            painter.drawTexture(flipped(place), loadTexture(picture), colour);
+        }
+    }
+}
+
+// The banner stands over the game, so whatever darkens the game must darken the banner too.
+void dimAsTheGame(Painter& painter, const Rect& card) {
+    const float edge = kBannerEdge * unit();
+    const Rect whole{card.x - edge, card.y - edge, card.width + 2 * edge, card.height + 2 * edge};
+    for (const Color& dim : ScreenDim::showing()) {
+        drawCard(painter, whole, kBannerCorner + kBannerEdge, dim);
+    }
 }
 
 void drawSmallAdvert(Painter& painter, const Rect& card) {
@@ -64,6 +87,11 @@ void drawSmallAdvert(Painter& painter, const Rect& card) {
 }
 
 }  // namespace
+
+void HostViews::showBanner(Position position) {
+    if (!banner) ++bannerBrand_;
+    banner = position;
+}
 
 void HostViews::showNotice(std::string text) {
     notice_ = std::move(text);
@@ -111,7 +139,10 @@ HostViews::Layout HostViews::layOut() const {
 void HostViews::onInterfacePass(Painter& painter) {
     painter.setDepth(kDepthOverTheGame);
     const Layout layout = layOut();
-    if (layout.banner) drawBanner(painter, *layout.banner);
+    if (layout.banner) {
+        drawBanner(painter, *layout.banner, bannerBrand_);
+        dimAsTheGame(painter, *layout.banner);
+    }
     if (layout.smallAdvert) drawSmallAdvert(painter, *layout.smallAdvert);
     if (layout.notice) {
         drawCard(painter, *layout.notice, kNoticeSize.y / 2, kPaper);

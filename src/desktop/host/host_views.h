@@ -22,6 +22,7 @@ public:
     std::optional<AndroidKelvoInteract::FeatureViewPosType> banner;
     bool showsSmallAdvert = false;
 
+    void showBanner(AndroidKelvoInteract::FeatureViewPosType position);
     void showNotice(std::string text);  // one line at the bottom edge, gone after a few seconds
 
     // Takes the focus and the input from the game, and gives both back when the sheet has ended.
@@ -38,6 +39,7 @@ private:
     void endSheetWith(const std::function<void()>& outcome);
 
     std::optional<HostSheet> sheet_;
+    int bannerBrand_ = 0;  // goes round the brands of the stand-in adverts, one step a showing
     std::string notice_;
     float noticeSecondsLeft_ = 0;
 };

@@ -20,6 +20,7 @@ public:
     static inline bool jc = false;           // the engine's bridge is in use
     static inline std::shared_ptr<HostActivity> currentActivity;
 
+    static bool hasHost() { return currentActivity != nullptr; }  // without one, nothing can be bought
     static void disableFakeLoading();
     static bool isFakeLoadingShowing();
     static void disableFeatureScreen();

@@ -21,7 +21,8 @@ public:
     Vec3 servePositionNot{0.715f, 0.36f, 6};
     Vec3 youWin{0, 0, 180};  // the angles that show each face
     Vec3 AIWin{180, 0, 180};
-    Vec3 conPosition;  // where the coin rests
+    Vec3 edgeOn{90, 0, 0};  // before the toss, so that the coin tells nothing yet
+    Vec3 conPosition;       // where the coin rests
 
     bool isRotation = false;
     bool runLeftOrRight = false;

@@ -2,6 +2,7 @@
 
 #include "match/flow/game_rule.h"
 #include "match/flow/match_panels.h"
+#include "platform/android/android_kelvo_interact.h"
 #include "screens/menus/menu_input.h"
 #include "screens/menus/ui_ensure_window.h"
 #include "screens/menus/ui_select_ground.h"
@@ -38,8 +39,9 @@ void UI_buyCoin::Hide() {
 void UI_buyCoin::SetButtonEnable(int enable) {
     inputEnable = enable == 1;
     if (inputEnable) addCoins();
+    // Without a host a pack could not be bought, so its button does not offer it.
     for (const auto& button : btBuys) {
-        setButtonsEnabled(inputEnable, {button});
+        setButtonsEnabled(inputEnable && AndroidKelvoInteract::hasHost(), {button});
     }
     setButtonsEnabled(inputEnable, {btBack});
     setVideoEnabled(inputEnable);

@@ -19,6 +19,7 @@ void UI_ServeReady::Show() {
     SetButtonEnable(1);
     object().setTreeActive(true);
     objectServe->setActive(false);
+    coin->setEulerAngles(coinRotate->edgeOn);
     // Until the first serve the entry and the round are paid for, and a kill must not take them away.
     draw_rules::keepComingMatch();
 

@@ -5,6 +5,7 @@
 #include "content/interface/match/column_text.h"
 #include "core/game_data.h"
 #include "core/store.h"
+#include "engine/base/screen.h"
 #include "match/flow/game_rule.h"
 #include "screens/match/the_same_part.h"
 #include "screens/match/ui_playing_controller.h"
@@ -15,6 +16,10 @@ namespace {
 constexpr float kSideWidth = 132;
 constexpr float kScoreHeight = 60;
 constexpr float kSetWidth = 32;
+// Where the card stands when the screen is not too wide for it, in fractions of the screen's width.
+constexpr float kCardLeft = 0.1f;
+constexpr float kCardWidth = 0.81f;
+constexpr float kWidestCard = 720;  // design units: a little more than on a 16:9 screen
 
 struct StatisticsRow {
     std::string_view caption;
@@ -107,8 +112,20 @@ SetRow addSetRow(Object& parent, const Box& row, std::string name, Color colour)
 
 }  // namespace
 
+// On a wide screen it keeps this width, so that the names stay near their figures.
 Box headToHeadBox() {
-    return Box::screen().part(0.1f, 0.32f, 0.81f, 0.6f);
+    const Box stretched = Box::screen().part(kCardLeft, 0.32f, kCardWidth, 0.6f);
+    if (stretched.size().x <= kWidestCard) return stretched;
+    return stretched.centred({kWidestCard, stretched.size().y});
+}
+
+float underHeadToHead(float x) {
+    const Rect card = headToHeadBox().pixels;
+    return (card.x + (x - kCardLeft) / kCardWidth * card.width) / screen::size().x;
+}
+
+float widthUnderHeadToHead(float width) {
+    return width / kCardWidth * headToHeadBox().pixels.width / screen::size().x;
 }
 
 GUIText& addHeading(Object& parent, std::string text, const Box& card) {

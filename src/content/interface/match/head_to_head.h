@@ -10,6 +10,11 @@ struct StatisticsTexts;
 
 Box headToHeadBox();
 
+// Where x, a fraction of the screen's width under a card that spans as much of the screen as it may, lies under the
+// card that stands there. A card that keeps its width on a wide screen takes the things under it closer together.
+float underHeadToHead(float x);
+float widthUnderHeadToHead(float width);
+
 // The slanted heading that lies across the card's top edge.
 GUIText& addHeading(Object& parent, std::string text, const Box& card = headToHeadBox());
 

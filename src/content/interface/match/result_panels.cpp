@@ -23,8 +23,20 @@ constexpr float kMiddle = 0.4f;
 constexpr float kRight = 0.7f;
 
 Box footBox(float x) {
-    return Box::screen().part(x, 0.19f, 0.21f, 0.1f);
+    return Box::screen().part(underHeadToHead(x), 0.19f, widthUnderHeadToHead(0.21f), 0.1f);
 }
+
+// The logic stands some buttons at fractions of the screen's width, and these are then taken under the card.
+struct KeptUnderCard : Component {
+    float placedX = -1;  // viewport units
+
+    void onLateUpdate() override {
+        const Vec3 position = object().position();
+        if (position.x == placedX) return;
+        placedX = underHeadToHead(position.x);
+        object().setPosition({placedX, position.y, position.z});
+    }
+};
 
 // The logic moves some of the buttons, so their panel fades in without sliding.
 Object& addFadingGroup(Object& parent, std::string name) {
@@ -86,6 +98,9 @@ Panel& addBreakPanel(GameOver_UI& panels, std::string name, std::string heading)
                                  {.caption = "CONTINUE", .icon = "play", .style = theme::kPrimary, .textSize = 19});
     panel.objectWithdraw = panel.btWithdraw->object();
     panel.objectContinue = panel.btContinue->object();
+    for (Object* moved : {&panel.btWithdraw->object(), &panel.btContinue->object()}) {
+        moved->add<KeptUnderCard>().placedX = moved->position().x;
+    }
     return panel;
 }
 
@@ -160,7 +175,7 @@ void buildResultPanels(Object& root) {
     panels.uiSamePart = addStatisticsBlock(root);
     panels.theSamePart = panels.uiSamePart->object();
 
-    panels.uiSingleGameOver = addBreakPanel<SingleGameOver>(panels, "SingleGameOver", "CHANGEOVER");
+    panels.uiSingleGameOver = addBreakPanel<SingleGameOver>(panels, "SingleGameOver", "BETWEEN GAMES");
     Object& betweenGames = panels.uiSingleGameOver->object();
     betweenGames.add<WinAdControl>().go_self = betweenGames;
     panels.uiGamePause = addBreakPanel<GamePause>(panels, "GamePause", "PAUSED");

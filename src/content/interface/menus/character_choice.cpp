@@ -1,5 +1,6 @@
 #include "content/interface/menus/menu_builders.h"
 #include "core/store.h"
+#include "match/players/ai_player_info.h"
 #include "screens/menus/ui_choose_player.h"
 #include "screens/menus/ui_choose_player_list.h"
 
@@ -7,6 +8,36 @@ namespace tennis {
 namespace {
 
 constexpr Rect kStrip{0.075f, 0.17f, 0.85f, 0.55f};
+constexpr Vec2 kChoiceSize{214, 52};
+constexpr float kChoiceRight = 190;  // from the right edge of the body, clear of Next
+
+// Beside Next, so that the choice stays in view when its card has been scrolled away.
+struct ShowsChoice : Component {
+    Handle<UI_ChoosePlayerList> list;
+    Handle<GUITexture> portrait;
+    Handle<GUIText> name;
+
+    void onLateUpdate() override {
+        if (list->setItemList.empty()) return;
+        const int character = list->markedCharacter();
+        const bool male = UI_ChoosePlayer::showMale;
+        portrait->m_texture = (male ? list->manTexture : list->girlTexture)[character];
+        name->m_Text = AIPlayerInfo::nameOf(male, character);
+    }
+};
+
+void addChoiceInView(Object& root, UI_ChoosePlayerList& list) {
+    const Box box = bodyBox().place(Align::LowerRight, kChoiceSize, {-kChoiceRight, 0});
+    addPanel(root, "choice", box, theme::kDark.rounded(10));
+    auto& shows = root.addChild("choiceInView").add<ShowsChoice>();
+    shows.list = list;
+    shows.portrait = addPicture(root, "choicePortrait", box.left(44, 4).inset(0, 4).fit(1));
+    const Box words = box.trimmed(58, 6, 10, 6);
+    addLabel(root, "choiceCaption", words.top(14),
+             {.text = "YOU PLAY AS", .size = 11, .color = theme::kMist, .align = Align::MiddleLeft});
+    shows.name = addLabel(root, "choiceName", words.bottom(24),
+                          {.size = 18, .font = theme::kDisplay, .align = Align::MiddleLeft});
+}
 
 void buildCard(Object& root) {
     root.layer = theme::kListLayer;
@@ -58,7 +89,8 @@ void buildCharacterChoice(Object& root) {
     screen.btLeft = arrows.left;
     screen.btRight = arrows.right;
 
-    addHint(root, "Swipe through the tour and tap the player you want to be.");
+    addHint(root, "Swipe, and tap the player you want to be.", kChoiceRight + kChoiceSize.x + 14);
+    addChoiceInView(root, *screen.uiChoosePlayerList);
     screen.btNext = addNextButton(root);
 }
 

@@ -34,7 +34,8 @@ TexturePtr menuPicture(std::string_view name);
 TexturePtr largePicture(std::string_view path);
 TexturePtr courtPicture(int tournament);
 MyButton& addNextButton(Object& parent);
-void addHint(Object& parent, std::string text);  // beside that button
+// Beside that button, or beside whatever else stands within `roomOnTheRight` of the right edge.
+void addHint(Object& parent, std::string text, float roomOnTheRight = 200);
 MyButton& addHeaderStoreButton(Object& parent);
 MyButton& addArrowButton(Object& parent, std::string name, const Box& around, std::string_view direction);
 struct Arrows {

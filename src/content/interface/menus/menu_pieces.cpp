@@ -27,8 +27,8 @@ MyButton& addNextButton(Object& parent) {
     return button;
 }
 
-void addHint(Object& parent, std::string text) {
-    addLabel(parent, "hint", bodyBox().bottom(52).trimmed(8, 0, 200, 0),
+void addHint(Object& parent, std::string text, float roomOnTheRight) {
+    addLabel(parent, "hint", bodyBox().bottom(52).trimmed(8, 0, roomOnTheRight, 0),
              {.text = std::move(text), .size = 15, .font = theme::kMedium, .align = Align::MiddleLeft, .shadow = true});
 }
 

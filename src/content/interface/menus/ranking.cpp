@@ -5,8 +5,34 @@ namespace tennis {
 namespace {
 
 constexpr Rect kTable{0.19f, 0.05f, 0.62f, 0.71f};
-// A row is drawn this far above its position, which puts the first at the top of the table and the last at its foot.
-constexpr float kRowLift = 0.85f;
+// In the list camera's viewport units. Eight rows fill the list when it is scrolled to the top.
+constexpr float kRowHeight = 1 - 7 * UI_Ranking::Dy;
+// A row is drawn this far above its position, which puts the first at the top of the list.
+constexpr float kRowLift = 1 - UI_Ranking::firstScoresPosition.y - kRowHeight;
+constexpr float kNearlyWhole = 0.002f;  // allows for rounding where a row meets an edge of the list
+
+// A row that the list's edge would cut is not drawn at all, so that no scrap of one shows without the rest.
+class WholeRowsOnly : public Component {
+public:
+    void onLateUpdate() override { show(isWhole()); }
+
+private:
+    bool isWhole() const {
+        const float bottom = object().position().y + kRowLift;
+        return bottom >= -kNearlyWhole && bottom + kRowHeight <= 1 + kNearlyWhole;
+    }
+
+    void show(bool whole) {
+        if (whole == shown_) return;
+        shown_ = whole;
+        object().visitTree([whole](Object& part) {
+            if (auto* picture = part.get<GUITexture>()) picture->m_Color.a = whole ? GUITexture::kNeutralTint.a : 0;
+            if (auto* label = part.get<GUIText>()) label->m_Color.a = whole ? 1 : 0;
+        });
+    }
+
+    bool shown_ = true;
+};
 
 constexpr Surface kRivalRow{.top = rgb(0x24498f, 0.75f), .bottom = rgb(0x1a3874, 0.75f), .radius = 7};
 constexpr Surface kOwnRow{
@@ -26,7 +52,7 @@ struct Columns {
 
 void buildRow(Object& root) {
     root.layer = theme::kListLayer;
-    const Box box = Box::ofCamera(kTable).part(0, kRowLift, 1, UI_Ranking::Dy - 0.012f);
+    const Box box = Box::ofCamera(kTable).part(0, kRowLift, 1, kRowHeight);
     const Columns columns(box);
     auto& row = root.add<RankingItem>();
     row.backGround = addPanel(root, "backgroundAI", box, kRivalRow);
@@ -39,6 +65,7 @@ void buildRow(Object& root) {
     row.scores =
         addLabel(root, "points", columns.points,
                  {.size = 18, .font = theme::kHeavy, .color = theme::kBallYellow, .align = Align::MiddleRight});
+    root.add<WholeRowsOnly>();
 }
 
 void addTableFrame(Object& root) {

@@ -46,7 +46,8 @@ void addPack(Object& root, UI_buyCoin& screen, int pack) {
     const Box box = bodyAboveBanner().row(pack / kColumns, kRows, kGap).column(pack % kColumns, kColumns, kGap);
     Object& group = addGroup(root, "pack");
     addEntrance(group, {0, -14}, kPackStagger * static_cast<float>(pack));
-    MyButton& button = addButton(group, fmt::format("btBuys{}", pack), box, {.style = {theme::kCard}});
+    MyButton& button =
+        addButton(group, fmt::format("btBuys{}", pack), box, {.style = {theme::kCard}, .looksDisabled = true});
     button.buttonVoice = MyButton::ButtonVoice::Coin;
     screen.btBuys[pack] = button;
 

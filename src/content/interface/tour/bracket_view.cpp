@@ -133,7 +133,8 @@ void addMarker(UI_ProcessShow& show, const Box& view) {
     addClip(glow, {.name = "tennis",
                    .length = 1.1f,
                    .values = {fadeTrack("", {{0, 1, Ease::InOut}, {0.55f, 0.2f, Ease::InOut}, {1.1f, 1}})}});
-    const Box tag = spot.centred({30, 14}, {26, 0});
+    // Above the ball, where only the neighbouring slot lies under it; beside it, it would cross the connectors.
+    const Box tag = spot.centred({30, 14}, {0, kBallSize / 2 + 9});
     addPanel(marker, "tag", tag, theme::flat(theme::kBallYellow, 4));
     addLabel(marker, "you", tag, {.text = "YOU", .size = 10, .font = theme::kHeavy, .color = theme::kInk});
     addIcon(marker, "ball", spot.centred(Vec2(kBallSize)));

@@ -56,7 +56,7 @@ UI_ServeReady& addServeReady(Object& parent) {
     auto& toss = screen.coin->add<CoinRotate>();
     toss.uiServeReady = screen;
     screen.coinRotate = toss;
-    screen.coin->setEulerAngles(toss.youWin);
+    screen.coin->setEulerAngles(toss.edgeOn);
 
     Object& items = addGroup(root, "Items");
     addEntrance(items, {0, 0});
@@ -71,7 +71,7 @@ UI_ServeReady& addServeReady(Object& parent) {
     addLabel(items, "hint", Box::around({400, 100}, {400, 20}),
              {.text = "The winner of the toss serves first", .size = 15, .shadow = true});
     screen.btReady = addButton(items, "btReady", bodyBox().place(Align::LowerRight, {190, 60}),
-                               {.caption = "READY", .icon = "check", .style = theme::kPrimary});
+                               {.caption = "READY", .icon = "check", .style = theme::kPrimary, .looksDisabled = true});
     return screen;
 }
 
