@@ -73,7 +73,7 @@ void FigureSmoother::prepare(const DrawList& list, glm::ivec2 viewSize) {
         patches_.push_back({figure, corner, size});
     }
     if (patches_.empty()) return;
-    sheet_ = &takeSurface(shelvePatches());
+    sheet_ = &takeSheet();
     glBindFramebuffer(GL_FRAMEBUFFER, sheet_->framebuffer());
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 0);
@@ -89,19 +89,13 @@ bool FigureSmoother::has(const Figure* figure) const {
     return std::ranges::find(patches_, figure, &Patch::figure) != patches_.end();
 }
 
-// Rows of patches, tallest first, on a sheet about as wide as it is tall. Gives the size of the sheet.
-glm::ivec2 FigureSmoother::shelvePatches() {
+// Rows of patches, tallest first, on a sheet of the given width. Gives the height that they fill.
+int FigureSmoother::shelvePatches(int width) {
     std::vector<Patch*> tallestFirst;
-    int area = 0;
-    int widest = 0;
     for (Patch& patch : patches_) {
-        const glm::ivec2 room = patch.size * kOversampling + kGutter;
-        area += room.x * room.y;
-        widest = std::max(widest, room.x);
         tallestFirst.push_back(&patch);
     }
     std::ranges::stable_sort(tallestFirst, std::greater{}, [](const Patch* patch) { return patch->size.y; });
-    const int width = std::max(widest, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(area)) * 1.2f)));
     glm::ivec2 at(0);
     int rowHeight = 0;
     for (Patch* patch : tallestFirst) {
@@ -111,19 +105,27 @@ glm::ivec2 FigureSmoother::shelvePatches() {
         at.x += room.x;
         rowHeight = std::max(rowHeight, room.y);
     }
-    return {width, at.y + rowHeight};
+    return at.y + rowHeight;
 }
 
 void FigureSmoother::dropUnusedSurfaces() {
     idleSurfaces_ = std::exchange(busySurfaces_, {});
 }
 
-// Clearing costs by the size of the whole surface, so one that is much too large will not do either.
-Surface& FigureSmoother::takeSurface(glm::ivec2 size) {
-    const glm::ivec2 wanted = (size / kSurfaceSizeStep + 1) * kSurfaceSizeStep;
+// Last frame's sheet serves again while the patches fit on it and it is not far too large, since clearing costs by
+// the size of the whole surface. A new one leaves room to grow, so that it is not replaced with every step a figure
+// takes.
+Surface& FigureSmoother::takeSheet() {
+    int area = 0;
+    int widest = 0;
+    for (const Patch& patch : patches_) {
+        const glm::ivec2 room = patch.size * kOversampling + kGutter;
+        area += room.x * room.y;
+        widest = std::max(widest, room.x);
+    }
     const auto fitting = std::ranges::find_if(idleSurfaces_, [&](const Surface& surface) {
         const glm::ivec2 has = surface.size();
-        return has.x >= size.x && has.y >= size.y && has.x * has.y <= 2 * wanted.x * wanted.y;
+        return has.x >= widest && has.x * has.y <= 2 * area && shelvePatches(has.x) <= has.y;
     });
     if (fitting != idleSurfaces_.end()) {
         busySurfaces_.splice(busySurfaces_.end(), idleSurfaces_, fitting);
@@ -131,6 +133,10 @@ Surface& FigureSmoother::takeSurface(glm::ivec2 size) {
     }
     // Cameras come in much the same order each frame, so the first idle surface is the one that has been outgrown.
     if (!idleSurfaces_.empty()) idleSurfaces_.pop_front();
+    const int width = std::max(widest, static_cast<int>(std::sqrt(static_cast<float>(area)) * 1.2f)) * 9 / 8;
+    const glm::ivec2 wanted =
+        (glm::ivec2(width, shelvePatches(width) * 9 / 8) / kSurfaceSizeStep + 1) * kSurfaceSizeStep;
+    shelvePatches(wanted.x);
     return busySurfaces_.emplace_back(wanted, false);
 }
 

@@ -27,8 +27,8 @@ private:
         glm::ivec2 onSheet{0};  // its bottom left corner on the sheet, in texels
     };
 
-    glm::ivec2 shelvePatches();
-    Surface& takeSurface(glm::ivec2 size);
+    int shelvePatches(int width);
+    Surface& takeSheet();
     void drawAside(const DrawList& list, const Patch& patch);
 
     Device& device_;
