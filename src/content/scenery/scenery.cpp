@@ -42,9 +42,6 @@ public:
     void addCrowd() {
         Material material = blended(shaders::crowd(), kCrowdQueue);
         material.mainTexture = texture("Crowd");
-        // Even the walk-on, which looks up at the stands, shows a spectator smaller than half a cell of the picture,
-        // so its largest level would never be sampled.
-        if (material.mainTexture) material.mainTexture->halved = true;
         Object& crowd = root_.addChild("Crowd");
         for (int tier = 0; tier < venue_.tierCount; ++tier) {
             for (int sector = 0; sector < kCrowdSectorCount; ++sector) {
