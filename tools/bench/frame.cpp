@@ -71,9 +71,9 @@ void leaveOut(const std::vector<std::string>& parts) {
     };
 }
 
-double cpuMilliseconds() {
+double cpuMilliseconds(clockid_t clock) {
     timespec used{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    clock_gettime(clock, &used);
     return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
@@ -180,13 +180,18 @@ nlohmann::ordered_json measureFrames(const FrameOptions& options) {
     }
 
     leaveOut(options.without);
-    const double cpuBefore = cpuMilliseconds();
+    const double cpuBefore = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double drawingThreadBefore = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
     const std::vector<double> times = timeFrames(driver, options.frames);
-    // All threads of the process, the driver's included: less swayed than the wall clock by a busy machine.
-    const double cpuPerFrame = (cpuMilliseconds() - cpuBefore) / options.frames;
+    // All threads of the process, the driver's included: less swayed than the wall clock by a busy machine. The
+    // drawing thread's share is the game and the driver's work on the geometry, which its other threads cannot share.
+    const double cpuPerFrame = (cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / options.frames;
+    const double drawingThreadPerFrame =
+        (cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - drawingThreadBefore) / options.frames;
     nlohmann::ordered_json figures{{"medianMs", percentile(times, 0.5)},
                                    {"p99Ms", percentile(times, 0.99)},
                                    {"cpuMsPerFrame", cpuPerFrame},
+                                   {"drawingThreadMsPerFrame", drawingThreadPerFrame},
                                    {"peakMiB", peakMebibytes()}};
     figures.update(loading);
     return figures;
