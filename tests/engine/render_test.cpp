@@ -195,6 +195,21 @@ TEST_F(Rendering, ARenderTextureWithAClearBackgroundLiesOverTheScreen) {
     EXPECT_THAT(frame.pixel(25, 75), IsColor(kBlue));
 }
 
+// The driver's compiler is given back once the first programs are made; a later scene's shaders must still compile.
+TEST_F(Rendering, AShaderFirstDrawnAfterOthersWereMadeStillCompiles) {
+    addQuad({-1, 0, 0}, {.color = kRed});
+    EXPECT_THAT(runtime->screenshot().pixel(50, 50), IsColor(kRed));
+    runtime->screenshot();
+    const auto late = std::make_shared<Shader>(Shader{
+        .name = "Late",
+        .fragmentSource = "void main() { fragColor = vec4(smoothstep(0.0, 1.0, 0.5) * 2.0 * color.rgb, 1.0); }"});
+    addQuad({1, 0, 0}, {.shader = late, .color = kGreen});
+
+    const Image frame = runtime->screenshot();
+    EXPECT_THAT(frame.pixel(150, 50), IsColor(kGreen));
+    EXPECT_THAT(frame.pixel(50, 50), IsColor(kRed));
+}
+
 TEST_F(Rendering, ASubmittedMeshLastsUntilTheNextTick) {
     submitMesh({.mesh = unitQuad(), .material = makeMaterial({}), .color = kRed, .camera = camera});
     EXPECT_THAT(runtime->screenshot().pixel(100, 50), IsColor(kRed));
