@@ -112,6 +112,20 @@ void FigureSmoother::dropUnusedSurfaces() {
     idleSurfaces_ = std::exchange(busySurfaces_, {});
 }
 
+// Of the widths from the widest patch to all of them in one row, the one that leaves the least room unused.
+glm::ivec2 FigureSmoother::smallestSheet(int widest) {
+    int inOneRow = 0;
+    for (const Patch& patch : patches_) {
+        inOneRow += patch.size.x * kOversampling + kGutter;
+    }
+    glm::ivec2 best(inOneRow, shelvePatches(inOneRow));
+    for (int width = widest; width < inOneRow; width += kSurfaceSizeStep) {
+        const glm::ivec2 sheet(width, shelvePatches(width));
+        if (sheet.x * sheet.y < best.x * best.y) best = sheet;
+    }
+    return best;
+}
+
 // Last frame's sheet serves again while the patches fit on it and it is not far too large, since clearing costs by
 // the size of the whole surface. A new one leaves room to grow, so that it is not replaced with every step a figure
 // takes.
@@ -133,9 +147,7 @@ Surface& FigureSmoother::takeSheet() {
     }
     // Cameras come in much the same order each frame, so the first idle surface is the one that has been outgrown.
     if (!idleSurfaces_.empty()) idleSurfaces_.pop_front();
-    const int width = std::max(widest, static_cast<int>(std::sqrt(static_cast<float>(area)) * 1.2f)) * 9 / 8;
-    const glm::ivec2 wanted =
-        (glm::ivec2(width, shelvePatches(width) * 9 / 8) / kSurfaceSizeStep + 1) * kSurfaceSizeStep;
+    const glm::ivec2 wanted = (smallestSheet(widest) / kSurfaceSizeStep + 1) * kSurfaceSizeStep;
     shelvePatches(wanted.x);
     return busySurfaces_.emplace_back(wanted, false);
 }

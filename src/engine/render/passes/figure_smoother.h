@@ -28,6 +28,7 @@ private:
     };
 
     int shelvePatches(int width);
+    glm::ivec2 smallestSheet(int widest);
     Surface& takeSheet();
     void drawAside(const DrawList& list, const Patch& patch);
 
