@@ -1,6 +1,7 @@
 #include "engine/render/passes/figure_smoother.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/render/bounds.h"
 
@@ -175,7 +176,8 @@ void FigureSmoother::layIntoScene() {
     sheet_->color().bind(0, GpuTexture::Filter::Linear);
     sheet_->depth().bind(1, GpuTexture::Filter::Nearest);
     const Vec2 texel = 1.0f / Vec2(sheet_->size());
-    for (const Patch& patch : patches_) {
+    // Far to near, so that the soft edge of a figure blends over one behind it rather than over what lies under both.
+    for (const Patch& patch : std::views::reverse(patches_)) {
         const Vec2 size(patch.size);
         program.setModel(scaleAndMove(2.0f * size / viewSize_, (2.0f * Vec2(patch.corner) + size) / viewSize_ - 1.0f));
         program.setSurface(kWhite, {Vec4(Vec2(patch.size * kOversampling) * texel, texel / 2.0f),
