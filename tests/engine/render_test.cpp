@@ -155,6 +155,32 @@ TEST_F(Rendering, ASkinnedMeshFollowsItsBoneIntoViewAndKeepsItsDepth) {
     EXPECT_NEAR(frame.pixel(125, 20).g, 0.5f, 0.05f) << "an edge through the middle of a pixel";
 }
 
+// Figures of all sizes are smoothed together, each on its own part of one surface; the middle of each edge runs through
+// the middle of a pixel.
+TEST_F(Rendering, EveryFigureKeepsItsOwnPictureAndSmoothEdges) {
+    struct Shape {
+        Vec3 centre;
+        Vec2 size;
+        Color color;
+        glm::ivec2 inside;
+        glm::ivec2 onEdge;
+    };
+    const std::array shapes{Shape{{-1.19f, 0, 0}, {0.6f, 1.6f}, kGreen, {40, 50}, {25, 50}},
+                            Shape{{0.01f, 0.3f, 0}, {0.8f, 0.4f}, kRed, {100, 35}, {120, 35}},
+                            Shape{{1.21f, -0.3f, 0}, {0.4f, 0.8f}, kBlue, {160, 65}, {150, 65}}};
+    for (const Shape& shape : shapes) {
+        MeshRenderer& quad = addQuad(shape.centre, {.color = shape.color});
+        quad.object().localScale = {shape.size, 1};
+        quad.object().add<Figure>();
+    }
+
+    const Image frame = runtime->screenshot();
+    for (const Shape& shape : shapes) {
+        EXPECT_THAT(frame.pixel(shape.inside.x, shape.inside.y), IsColor(shape.color));
+        EXPECT_THAT(frame.pixel(shape.onEdge.x, shape.onEdge.y), IsColor(shape.color / 2.0f));
+    }
+}
+
 TEST_F(Rendering, ARenderTextureWithAClearBackgroundLiesOverTheScreen) {
     camera->clearColor = kBlue;
     camera->cullingMask = 0;
@@ -167,6 +193,21 @@ TEST_F(Rendering, ARenderTextureWithAClearBackgroundLiesOverTheScreen) {
     const Image frame = runtime->screenshot();
     EXPECT_THAT(frame.pixel(25, 25), IsColor(Color(0.5f, 0, 0.5f, 1)));
     EXPECT_THAT(frame.pixel(25, 75), IsColor(kBlue));
+}
+
+// The driver's compiler is given back once the first programs are made; a later scene's shaders must still compile.
+TEST_F(Rendering, AShaderFirstDrawnAfterOthersWereMadeStillCompiles) {
+    addQuad({-1, 0, 0}, {.color = kRed});
+    EXPECT_THAT(runtime->screenshot().pixel(50, 50), IsColor(kRed));
+    runtime->screenshot();
+    const auto late = std::make_shared<Shader>(Shader{
+        .name = "Late",
+        .fragmentSource = "void main() { fragColor = vec4(smoothstep(0.0, 1.0, 0.5) * 2.0 * color.rgb, 1.0); }"});
+    addQuad({1, 0, 0}, {.shader = late, .color = kGreen});
+
+    const Image frame = runtime->screenshot();
+    EXPECT_THAT(frame.pixel(150, 50), IsColor(kGreen));
+    EXPECT_THAT(frame.pixel(50, 50), IsColor(kRed));
 }
 
 TEST_F(Rendering, ASubmittedMeshLastsUntilTheNextTick) {

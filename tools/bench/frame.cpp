@@ -1,18 +1,23 @@
 #include "bench/frame.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
+#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "content/scenery/venue.h"
 #include "core/game_data.h"
 #include "drive/driver.h"
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
+#include "engine/render/left_out.h"
+#include "engine/render/renderers.h"
 #include "engine/scene/scene.h"
 #include "match/flow/game_control.h"
 #include "match/flow/game_rule.h"
@@ -22,6 +27,55 @@ namespace tennis {
 namespace {
 
 constexpr int kMostFramesToWait = 30 * 60;
+
+// Each names the objects whose meshes, and those of everything below them, make up one part of the picture.
+const std::map<std::string, std::vector<std::string>, std::less<>> kSceneryParts{
+    {"sky", {"Sky"}},
+    {"stands", {"Structure", "Terraces", "Trim"}},
+    {"crowd", {"Crowd"}},
+    {"signs", {"Sponsors", "Ribbon", "Boards", "3d_scene_1", "3d_scene_2", "3d_scene_3", "3d_scene_4"}},
+    {"ground", {"Infield", "Outfield"}},
+    {"paint", {"Lines", "Title"}},
+    {"net", {"Net", "NetTape"}},
+    {"courtside", {kCourtsideProps.begin(), kCourtsideProps.end()}},
+    {"ball", {"Felt", "LandingMark", "PlayerShadow", "OpponentShadow"}},
+};
+// And these are passes or kinds of drawing rather than objects.
+constexpr std::array kOtherParts{"athletes", "trail", "shadows", "figures-aside", "hud"};
+
+bool isBelowOneOf(const Object& object, const std::vector<std::string>& names) {
+    for (const Object* at = &object; at; at = at->parent()) {
+        if (std::ranges::find(names, at->name) != names.end()) return true;
+    }
+    return false;
+}
+
+void leaveOut(const std::vector<std::string>& parts) {
+    const auto has = [&parts](std::string_view part) { return std::ranges::find(parts, part) != parts.end(); };
+    std::vector<std::string> objects;
+    for (const auto& [part, names] : kSceneryParts) {
+        if (has(part)) objects.insert(objects.end(), names.begin(), names.end());
+    }
+    const bool athletes = has("athletes");
+    const bool trail = has("trail");
+    rendering::leftOut() = {
+        .renderers =
+            [=](const Renderer& renderer) {
+                if (trail && dynamic_cast<const TrailRenderer*>(&renderer)) return true;
+                if (athletes && renderer.object().getInParents<Skeleton>()) return true;
+                return isBelowOneOf(renderer.object(), objects);
+            },
+        .shadows = has("shadows"),
+        .figuresAside = has("figures-aside"),
+        .interface = has("hud"),
+    };
+}
+
+double cpuMilliseconds(clockid_t clock) {
+    timespec used{};
+    clock_gettime(clock, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
 
 // By the kernel's account, which includes loading the libraries.
 double millisecondsSinceProcessStart() {
@@ -104,6 +158,14 @@ std::vector<double> timeFrames(Driver& driver, int count) {
 
 }  // namespace
 
+std::vector<std::string> picturePartNames() {
+    std::vector<std::string> names(kOtherParts.begin(), kOtherParts.end());
+    for (const auto& [part, objects] : kSceneryParts) {
+        names.push_back(part);
+    }
+    return names;
+}
+
 nlohmann::ordered_json measureFrames(const FrameOptions& options) {
     Driver driver(
         {.runtime = options.runtime, .beforeFirstScene = [&options] { prepareReturningPlayer(options.tournament); }});
@@ -117,9 +179,20 @@ nlohmann::ordered_json measureFrames(const FrameOptions& options) {
         waitForButton(driver, "btClothes");
     }
 
+    leaveOut(options.without);
+    const double cpuBefore = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double drawingThreadBefore = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
     const std::vector<double> times = timeFrames(driver, options.frames);
-    nlohmann::ordered_json figures{
-        {"medianMs", percentile(times, 0.5)}, {"p99Ms", percentile(times, 0.99)}, {"peakMiB", peakMebibytes()}};
+    // All threads of the process, the driver's included: less swayed than the wall clock by a busy machine. The
+    // drawing thread's share is the game and the driver's work on the geometry, which its other threads cannot share.
+    const double cpuPerFrame = (cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / options.frames;
+    const double drawingThreadPerFrame =
+        (cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - drawingThreadBefore) / options.frames;
+    nlohmann::ordered_json figures{{"medianMs", percentile(times, 0.5)},
+                                   {"p99Ms", percentile(times, 0.99)},
+                                   {"cpuMsPerFrame", cpuPerFrame},
+                                   {"drawingThreadMsPerFrame", drawingThreadPerFrame},
+                                   {"peakMiB", peakMebibytes()}};
     figures.update(loading);
     return figures;
 }

@@ -31,6 +31,9 @@ CLI::App& addFrameCommand(CLI::App& program, FrameOptions& options) {
     addSizeOption(command, options.runtime);
     addCourtOption(command, options.tournament);
     command.add_option("--frames", options.frames, "How many to time")->check(CLI::PositiveNumber);
+    command.add_option("--without", options.without, "Parts of the picture to leave undrawn, to weigh them")
+        ->delimiter(',')
+        ->check(CLI::IsMember(picturePartNames()));
     return command;
 }
 

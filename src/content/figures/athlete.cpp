@@ -170,10 +170,11 @@ void Athlete::shareTextures() {
     }
 }
 
-// Faces and kits are drawn for the store's close-ups. Even the walk-on shows no more than half of that.
+// Faces, kits and headwear are drawn for the store's close-ups. Even the walk-on shows no more than half of that.
 void Athlete::sizeTextures() {
     for (const MeshRenderer* part :
-         {&slot(boy_slot::kFace, girl_slot::kFace), &slot(boy_slot::kClothes, girl_slot::kClothes)}) {
+         {&slot(boy_slot::kFace, girl_slot::kFace), &slot(boy_slot::kClothes, girl_slot::kClothes),
+          &slot(boy_slot::kCap, girl_slot::kCap), &slot(boy_slot::kScarf, girl_slot::kScarf)}) {
         if (const TexturePtr& texture = part->material->mainTexture)
             texture->halved = definition_.detail == Detail::Match;
     }

@@ -24,8 +24,8 @@ public:
         add("Title", {.mainTexture = texture("Title"), .renderQueue = kPaintQueue, .blended = true});
         add("Net", blended(shaders::netting(), kTransparentQueue - 1));
         add("NetTape", blended(shaders::band(), kTransparentQueue));
-        for (const std::string_view group : kCourtsideGroups) {
-            add(group, {.shader = shaders::solid()}).add<Figure>();
+        for (const std::string_view prop : kCourtsideProps) {
+            add(prop, {.shader = shaders::solid()}).add<Figure>();
         }
     }
 

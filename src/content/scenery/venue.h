@@ -73,8 +73,11 @@ inline constexpr int kCrowdAtlasRows = 8;
 inline constexpr int kCrowdFacingCount = 4;
 inline constexpr float kCrowdFacingStep = 34;  // degrees
 
-// Furniture and people, in groups that are each small on the screen.
-inline constexpr std::array<std::string_view, 4> kCourtsideGroups{"UmpireSide", "NetSide", "LeftCorner", "RightCorner"};
+// Furniture and people beside the court. Each is smoothed on its own, in a patch that hugs it: a group of them spread
+// over the screen would make one large patch of mostly empty pixels.
+inline constexpr std::array<std::string_view, 10> kCourtsideProps{"UmpirePost", "UmpireChair", "NearBench", "FarBench",
+                                                                  "Cooler",     "KidsPost",    "NetKid",    "TvCamera",
+                                                                  "LeftKid",    "RightKid"};
 
 // The advert boards on the far wall, either side of the plain stretch behind the opponent.
 inline constexpr Vec2 kBoardSize{3.84f, 1.2f};

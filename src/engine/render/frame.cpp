@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/base/screen.h"
+#include "engine/render/left_out.h"
 #include "engine/render/passes/camera_pass.h"
 #include "engine/render/passes/interface_pass.h"
 
@@ -98,6 +99,11 @@ private:
 std::optional<FrameRenderer> renderer;
 
 }  // namespace
+
+LeftOut& leftOut() {
+    static LeftOut nothing;
+    return nothing;
+}
 
 void open() {
     renderer.emplace();

@@ -126,22 +126,23 @@ MeshData ballKid(const VenueStyle& style, Sex sex, const Pose& pose, Color skin)
 }  // namespace
 
 void addCourtside(Pieces& pieces, const VenueStyle& style) {
-    const auto& [umpireSide, netSide, leftCorner, rightCorner] = kCourtsideGroups;
+    const auto& [umpirePost, chair, nearBench, farBench, icebox, kidsPost, netKid, tvCamera, leftKid, rightKid] =
+        kCourtsideProps;
     // From the middle of the net.
-    const auto put = [&](std::string_view group, const MeshData& mesh, float x, float z, float heading) {
+    const auto put = [&](std::string_view prop, const MeshData& mesh, float x, float z, float heading) {
         const MeshData inPlace = placed(mesh, TennisSpace::middleMiddle + Vec3(x, 0, z), heading);
-        pieces[std::string(group)].append(lit(inPlace, style.venue.light));
+        pieces[std::string(prop)].append(lit(inPlace, style.venue.light));
     };
-    put(umpireSide, netPost(style), -6.26f, 0, 0);
-    put(umpireSide, umpireChair(style), -7.7f, 0, 90);
-    put(umpireSide, bench(style, rgb(0xf0502a)), -9.2f, 3, 90);
-    put(umpireSide, bench(style, rgb(0x30a0e8)), -9.2f, -3.4f, 90);
-    put(umpireSide, cooler(style), -9.3f, 1.2f, 90);
-    put(netSide, netPost(style), 6.26f, 0, 0);
-    put(netSide, ballKid(style, Sex::Male, poses::kCrouching, rgb(0x8a5a3c)), 7.2f, 0.4f, -80);
-    put(netSide, televisionCamera(), 8.7f, -1.6f, -62);
-    put(leftCorner, ballKid(style, Sex::Female, kWaiting, rgb(0xeab592)), 9.1f, -15.9f, -14);
-    put(rightCorner, ballKid(style, Sex::Male, kWaiting, rgb(0xd49a72)), -9.1f, -15.9f, 14);
+    put(umpirePost, netPost(style), -6.26f, 0, 0);
+    put(chair, umpireChair(style), -7.7f, 0, 90);
+    put(nearBench, bench(style, rgb(0xf0502a)), -9.2f, 3, 90);
+    put(farBench, bench(style, rgb(0x30a0e8)), -9.2f, -3.4f, 90);
+    put(icebox, cooler(style), -9.3f, 1.2f, 90);
+    put(kidsPost, netPost(style), 6.26f, 0, 0);
+    put(netKid, ballKid(style, Sex::Male, poses::kCrouching, rgb(0x8a5a3c)), 7.2f, 0.4f, -80);
+    put(tvCamera, televisionCamera(), 8.7f, -1.6f, -62);
+    put(leftKid, ballKid(style, Sex::Female, kWaiting, rgb(0xeab592)), 9.1f, -15.9f, -14);
+    put(rightKid, ballKid(style, Sex::Male, kWaiting, rgb(0xd49a72)), -9.1f, -15.9f, 14);
 }
 
 }  // namespace tennis::bake

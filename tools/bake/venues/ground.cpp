@@ -40,8 +40,8 @@ struct Shadows {
 
 Shadows castShadows(Studio& studio, const VenueStyle& style, const Pieces& pieces) {
     MeshData props;
-    for (const std::string_view group : kCourtsideGroups) {
-        props.append(pieces.at(std::string(group)));
+    for (const std::string_view prop : kCourtsideProps) {
+        props.append(pieces.at(std::string(prop)));
     }
     MeshData stands = pieces.at("Sponsors");
     stands.append(pieces.at("Terraces"));

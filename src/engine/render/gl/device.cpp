@@ -1,6 +1,7 @@
 #include "engine/render/gl/device.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <malloc.h>
 
@@ -71,11 +72,17 @@ GpuMesh& Device::mesh(const MeshPtr& mesh) {
 }
 
 Program& Device::program(const ShaderPtr& shader) {
-    return programs_.get(shader, [&] { return std::make_unique<Program>(*shader); });
+    return programs_.get(shader, [&] {
+        compilerInUse_ = true;
+        return std::make_unique<Program>(*shader);
+    });
 }
 
 void Device::dropUnusedCopies() {
     decoder_.reset();
+    // The driver's compiler holds several megabytes of built-in functions. A scene makes its programs in its first
+    // frames, so they are given back in the frame after, and parsed again only for the next scene.
+    if (std::exchange(compilerInUse_, false)) glReleaseShaderCompiler();
     textures_.sweep();
     surfaces_.sweep();
     meshes_.sweep();

@@ -60,6 +60,7 @@ private:
     Image pixelsOf(const TexturePtr& texture);
 
     bool software_;
+    bool compilerInUse_ = false;
     std::optional<PictureDecoder> decoder_;
     GpuCopies<Texture, GpuTexture> textures_;
     GpuCopies<Texture, Surface> surfaces_;

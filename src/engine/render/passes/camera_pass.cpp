@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/left_out.h"
+
 namespace tennis::rendering {
 namespace {
 
@@ -45,7 +47,7 @@ void CameraPass::draw(const Stage& stage, const Camera& camera, GLuint framebuff
     // The scenery goes first, so that the driver's threads paint it while this one works through the figures.
     const auto firstFigure = std::ranges::find_if(list.items(), [](const DrawItem& item) { return item.figure; });
     for (auto item = list.items().begin(); item != list.items().end(); ++item) {
-        if (item == firstFigure) {
+        if (item == firstFigure && !leftOut().figuresAside) {
             smoother_.prepare(list, size);
             bindView();
             smoother_.layIntoScene();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/bounds.h"
+#include "engine/render/left_out.h"
 #include "engine/scene/scene.h"
 
 namespace tennis::rendering {
@@ -29,6 +30,11 @@ Mat4 flattenAlong(Vec3 towardsSun) {
     matrix[1] = {-towardsSun.x / towardsSun.y, 0, -towardsSun.z / towardsSun.y, 0};
     matrix[3].y = kShadowLift;
     return matrix;
+}
+
+bool isLeftOut(const Renderer& renderer) {
+    const auto& leaveOut = leftOut().renderers;
+    return leaveOut && leaveOut(renderer);
 }
 
 const Figure* figureOf(const MeshRenderer& renderer) {
@@ -77,13 +83,14 @@ DrawList::DrawList(const Stage& stage, const Camera& camera)
     : viewProjection(camera.projectionMatrix() * camera.viewMatrix()), eye(camera.object().position()) {
     for (const MeshRenderer* renderer : stage.meshes) {
         const int layer = renderer->object().layer;
-        if (!camera.sees(layer)) continue;
+        if (!camera.sees(layer) || isLeftOut(*renderer)) continue;
         if (renderer->mesh && renderer->material) addMesh(*renderer, *stage.lightingByLayer[layer]);
-        if (renderer->shadowMesh) addShadow(*renderer, *stage.lightingByLayer[layer]);
+        if (renderer->shadowMesh && !leftOut().shadows) addShadow(*renderer, *stage.lightingByLayer[layer]);
     }
     for (const TrailRenderer* trail : stage.trails) {
         const int layer = trail->object().layer;
-        if (camera.sees(layer) && trail->material) addTrail(*trail, *stage.lightingByLayer[layer]);
+        if (camera.sees(layer) && trail->material && !isLeftOut(*trail))
+            addTrail(*trail, *stage.lightingByLayer[layer]);
     }
     for (const MeshSubmission& submission : submittedMeshes()) {
         if (submission.camera.get() != &camera || !camera.sees(submission.layer)) continue;

@@ -1,6 +1,7 @@
 #include "engine/render/passes/figure_smoother.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/render/bounds.h"
 
@@ -10,11 +11,12 @@ namespace {
 constexpr int kOversampling = 2;
 constexpr int kAreaBudget = 380'000;  // pixels of the view, for all of its figures together
 constexpr int kSurfaceSizeStep = 64;
+constexpr int kGutter = 2;  // texels between neighbours on the sheet, so that no sample strays into the next figure
 
 // One bilinear sample between four texels is their mean. The depth is the nearest of the four.
 const ShaderPtr kLayShader = std::make_shared<Shader>(Shader{.name = "Figure", .fragmentSource = R"(
 void main() {
-    vec2 at = uv.xy * params[0].xy;
+    vec2 at = params[1].xy + uv.xy * params[0].xy;
     fragColor = textureLod(mainTexture, at, 0.0);
     if (fragColor.a == 0.0) discard;
     vec2 d = params[0].zw;
@@ -57,6 +59,7 @@ Mat4 scaleAndMove(Vec2 scale, Vec2 offset) {
 
 }  // namespace
 
+// All figures share one sheet, so the driver sets up one more picture a frame however many there are.
 void FigureSmoother::prepare(const DrawList& list, glm::ivec2 viewSize) {
     patches_.clear();
     viewSize_ = viewSize;
@@ -68,43 +71,96 @@ void FigureSmoother::prepare(const DrawList& list, glm::ivec2 viewSize) {
         const glm::ivec2 size = glm::ivec2(glm::ceil((Vec2(extent.max) + 1.0f) / 2.0f * viewSize_)) - corner;
         if (size.x <= 0 || size.y <= 0 || size.x * size.y > areaLeft) continue;
         areaLeft -= size.x * size.y;
-        const Patch patch{corner, size, &takeSurface(size * kOversampling)};
-        drawAside(list, figure, patch);
-        patches_.emplace(figure, patch);
+        patches_.push_back({figure, corner, size});
     }
+    if (patches_.empty()) return;
+    sheet_ = &takeSheet();
+    glBindFramebuffer(GL_FRAMEBUFFER, sheet_->framebuffer());
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Patch& patch : patches_) {
+        drawAside(list, patch);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+bool FigureSmoother::has(const Figure* figure) const {
+    return std::ranges::find(patches_, figure, &Patch::figure) != patches_.end();
+}
+
+// Rows of patches, tallest first, on a sheet of the given width. Gives the height that they fill.
+int FigureSmoother::shelvePatches(int width) {
+    std::vector<Patch*> tallestFirst;
+    for (Patch& patch : patches_) {
+        tallestFirst.push_back(&patch);
+    }
+    std::ranges::stable_sort(tallestFirst, std::greater{}, [](const Patch* patch) { return patch->size.y; });
+    glm::ivec2 at(0);
+    int rowHeight = 0;
+    for (Patch* patch : tallestFirst) {
+        const glm::ivec2 room = patch->size * kOversampling + kGutter;
+        if (at.x + room.x > width) at = {0, at.y + rowHeight}, rowHeight = 0;
+        patch->onSheet = at;
+        at.x += room.x;
+        rowHeight = std::max(rowHeight, room.y);
+    }
+    return at.y + rowHeight;
 }
 
 void FigureSmoother::dropUnusedSurfaces() {
     idleSurfaces_ = std::exchange(busySurfaces_, {});
 }
 
-// Clearing costs by the size of the whole surface, so one that is much too large will not do either.
-Surface& FigureSmoother::takeSurface(glm::ivec2 size) {
-    const glm::ivec2 wanted = (size / kSurfaceSizeStep + 1) * kSurfaceSizeStep;
+// Of the widths from the widest patch to all of them in one row, the one that leaves the least room unused.
+glm::ivec2 FigureSmoother::smallestSheet(int widest) {
+    int inOneRow = 0;
+    for (const Patch& patch : patches_) {
+        inOneRow += patch.size.x * kOversampling + kGutter;
+    }
+    glm::ivec2 best(inOneRow, shelvePatches(inOneRow));
+    for (int width = widest; width < inOneRow; width += kSurfaceSizeStep) {
+        const glm::ivec2 sheet(width, shelvePatches(width));
+        if (sheet.x * sheet.y < best.x * best.y) best = sheet;
+    }
+    return best;
+}
+
+// Last frame's sheet serves again while the patches fit on it and it is not far too large, since clearing costs by
+// the size of the whole surface. A new one leaves room to grow, so that it is not replaced with every step a figure
+// takes.
+Surface& FigureSmoother::takeSheet() {
+    int area = 0;
+    int widest = 0;
+    for (const Patch& patch : patches_) {
+        const glm::ivec2 room = patch.size * kOversampling + kGutter;
+        area += room.x * room.y;
+        widest = std::max(widest, room.x);
+    }
     const auto fitting = std::ranges::find_if(idleSurfaces_, [&](const Surface& surface) {
         const glm::ivec2 has = surface.size();
-        return has.x >= size.x && has.y >= size.y && has.x * has.y <= 2 * wanted.x * wanted.y;
+        return has.x >= widest && has.x * has.y <= 2 * area && shelvePatches(has.x) <= has.y;
     });
     if (fitting != idleSurfaces_.end()) {
         busySurfaces_.splice(busySurfaces_.end(), idleSurfaces_, fitting);
         return busySurfaces_.back();
     }
-    // Figures come in much the same order each frame, so the first idle surface is the one that has been outgrown.
+    // Cameras come in much the same order each frame, so the first idle surface is the one that has been outgrown.
     if (!idleSurfaces_.empty()) idleSurfaces_.pop_front();
+    const glm::ivec2 wanted = (smallestSheet(widest) / kSurfaceSizeStep + 1) * kSurfaceSizeStep;
+    shelvePatches(wanted.x);
     return busySurfaces_.emplace_back(wanted, false);
 }
 
-void FigureSmoother::drawAside(const DrawList& list, const Figure* figure, const Patch& patch) {
-    glBindFramebuffer(GL_FRAMEBUFFER, patch.surface->framebuffer());
-    glViewport(0, 0, patch.size.x * kOversampling, patch.size.y * kOversampling);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-
+void FigureSmoother::drawAside(const DrawList& list, const Patch& patch) {
+    const glm::ivec2 texels = patch.size * kOversampling;
+    glViewport(patch.onSheet.x, patch.onSheet.y, texels.x, texels.y);
+    glScissor(patch.onSheet.x, patch.onSheet.y, texels.x, texels.y);
     const Vec2 size(patch.size);
     const Mat4 crop = scaleAndMove(viewSize_ / size, (viewSize_ - 2.0f * Vec2(patch.corner) - size) / size);
     for (const DrawItem& item : list.items()) {
-        if (item.figure == figure) drawer_.draw(item, crop * list.viewProjection, list.eye);
+        if (item.figure == patch.figure) drawer_.draw(item, crop * list.viewProjection, list.eye);
     }
 }
 
@@ -117,13 +173,15 @@ void FigureSmoother::layIntoScene() {
     glDepthMask(GL_TRUE);
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    for (const auto& [figure, patch] : patches_) {
+    sheet_->color().bind(0, GpuTexture::Filter::Linear);
+    sheet_->depth().bind(1, GpuTexture::Filter::Nearest);
+    const Vec2 texel = 1.0f / Vec2(sheet_->size());
+    // Far to near, so that the soft edge of a figure blends over one behind it rather than over what lies under both.
+    for (const Patch& patch : std::views::reverse(patches_)) {
         const Vec2 size(patch.size);
-        const Vec2 texel = 1.0f / Vec2(patch.surface->size());
         program.setModel(scaleAndMove(2.0f * size / viewSize_, (2.0f * Vec2(patch.corner) + size) / viewSize_ - 1.0f));
-        program.setSurface(kWhite, {Vec4(Vec2(patch.size * kOversampling) * texel, texel / 2.0f)});
-        patch.surface->color().bind(0, GpuTexture::Filter::Linear);
-        patch.surface->depth().bind(1, GpuTexture::Filter::Nearest);
+        program.setSurface(kWhite, {Vec4(Vec2(patch.size * kOversampling) * texel, texel / 2.0f),
+                                    Vec4(Vec2(patch.onSheet) * texel, 0, 0)});
         device_.mesh(unitQuad()).draw();
     }
 }

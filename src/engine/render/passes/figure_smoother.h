@@ -1,7 +1,7 @@
 #pragma once
 
 #include <list>
-#include <map>
+#include <vector>
 
 #include "engine/render/passes/item_drawer.h"
 
@@ -15,23 +15,27 @@ public:
 
     // Leaves another framebuffer bound. A figure that fills much of the view is left to be drawn directly.
     void prepare(const DrawList& list, glm::ivec2 viewSize);
-    bool has(const Figure* figure) const { return patches_.contains(figure); }
+    bool has(const Figure* figure) const;
     void layIntoScene();
     void dropUnusedSurfaces();  // once a frame
 
 private:
     struct Patch {
+        const Figure* figure = nullptr;
         glm::ivec2 corner;  // in pixels of the view, from its bottom left
         glm::ivec2 size;
-        Surface* surface = nullptr;
+        glm::ivec2 onSheet{0};  // its bottom left corner on the sheet, in texels
     };
 
-    Surface& takeSurface(glm::ivec2 size);
-    void drawAside(const DrawList& list, const Figure* figure, const Patch& patch);
+    int shelvePatches(int width);
+    glm::ivec2 smallestSheet(int widest);
+    Surface& takeSheet();
+    void drawAside(const DrawList& list, const Patch& patch);
 
     Device& device_;
     ItemDrawer& drawer_;
-    std::map<const Figure*, Patch> patches_;
+    std::vector<Patch> patches_;  // nearest first
+    Surface* sheet_ = nullptr;
     std::list<Surface> busySurfaces_;
     std::list<Surface> idleSurfaces_;  // those of the last frame
     Vec2 viewSize_{1};

@@ -6,6 +6,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/base/screen.h"
+#include "engine/render/left_out.h"
 #include "engine/scene/scene.h"
 
 namespace tennis::rendering {
@@ -70,6 +71,7 @@ void InterfacePass::upload() {
 
 void InterfacePass::draw() {
     if (quads_.empty()) return;
+    if (leftOut().interface) return quads_.clear();
     upload();
     glViewport(0, 0, screen::width(), screen::height());
     glDisable(GL_DEPTH_TEST);
