@@ -210,6 +210,24 @@ TEST_F(Rendering, AShaderFirstDrawnAfterOthersWereMadeStillCompiles) {
     EXPECT_THAT(frame.pixel(50, 50), IsColor(kRed));
 }
 
+// The renderer lets the vertices of a mesh read from a file go once the driver has them.
+TEST_F(Rendering, AMeshFromAFileStillDrawsAndGivesItsVerticesAfterTheUpload) {
+    const TemporaryFolder assets;
+    files::setFolders(dataFolder.path(), assets.path());
+    writeMesh(unitQuad()->data(), assets.path() / "quad.mesh");
+    const MeshPtr mesh = loadMesh("quad");
+    addQuad({-1, 0, 0}, {.color = kRed}).mesh = mesh;
+    EXPECT_THAT(runtime->screenshot().pixel(50, 50), IsColor(kRed));
+
+    EXPECT_EQ(mesh->data().vertices.size(), 4u);
+    EXPECT_EQ(mesh->data().indices, unitQuad()->data().indices);
+    addQuad({1, 0, 0}, {.color = kGreen}).mesh = mesh;
+    const Image frame = runtime->screenshot();
+    EXPECT_THAT(frame.pixel(50, 50), IsColor(kRed));
+    EXPECT_THAT(frame.pixel(150, 50), IsColor(kGreen));
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 TEST_F(Rendering, ASubmittedMeshLastsUntilTheNextTick) {
     submitMesh({.mesh = unitQuad(), .material = makeMaterial({}), .color = kRed, .camera = camera});
     EXPECT_THAT(runtime->screenshot().pixel(100, 50), IsColor(kRed));

@@ -52,10 +52,13 @@ std::optional<MeshData> parseMesh(std::string_view bytes) {
     return data;
 }
 
+std::optional<MeshData> readMesh(std::string_view path) {
+    const auto bytes = files::read(files::assetFolder() / fmt::format("{}.mesh", path));
+    return bytes ? parseMesh(*bytes) : std::nullopt;
+}
+
 MeshPtr openMesh(std::string_view path) {
-    if (const auto bytes = files::read(files::assetFolder() / fmt::format("{}.mesh", path))) {
-        if (auto data = parseMesh(*bytes)) return std::make_shared<Mesh>(std::string(path), std::move(*data));
-    }
+    if (auto data = readMesh(path)) return Mesh::fromFile(std::string(path), std::move(*data));
     logError("The mesh \"{}\" is missing or damaged", path);
     return nullptr;
 }
@@ -111,7 +114,32 @@ Bounds MeshData::bounds() const {
 }
 
 Mesh::Mesh(std::string name, MeshData data)
-    : name_(std::move(name)), data_(std::move(data)), bounds_(data_.bounds()), boneBounds_(boundsPerBone(data_)) {}
+    : name_(std::move(name)),
+      indexCount_(data.indices.size()),
+      skinned_(!data.skin.empty()),
+      bounds_(data.bounds()),
+      boneBounds_(boundsPerBone(data)) {
+    data_ = std::move(data);
+}
+
+std::shared_ptr<Mesh> Mesh::fromFile(std::string path, MeshData data) {
+    auto mesh = std::make_shared<Mesh>(std::move(path), std::move(data));
+    mesh->fromFile_ = true;
+    return mesh;
+}
+
+const MeshData& Mesh::data() const {
+    if (!data_) data_ = readMesh(name_);
+    if (!data_) {
+        logError("The mesh \"{}\" cannot be read again", name_);
+        data_.emplace();
+    }
+    return *data_;
+}
+
+void Mesh::releaseData() const {
+    if (fromFile_ && !skinned_) data_.reset();
+}
 
 Bounds Mesh::skinnedBounds(std::span<const Mat4> bones) const {
     Bounds all = kNoBounds;

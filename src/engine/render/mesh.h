@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,17 +41,26 @@ struct MeshData {
 class Mesh {
 public:
     Mesh(std::string name, MeshData data);
+    static std::shared_ptr<Mesh> fromFile(std::string path, MeshData data);
 
     const std::string& name() const { return name_; }
-    const MeshData& data() const { return data_; }
+    const MeshData& data() const;  // read from its file again if it was let go
+    bool isEmpty() const { return indexCount_ == 0; }
+    bool isSkinned() const { return skinned_; }
     const Bounds& bounds() const { return bounds_; }
+    // Once the driver holds a copy, a mesh that the renderer never reads again can let its own go. Only one read from
+    // a file, which can be read again, does.
+    void releaseData() const;
     // What surrounds the mesh once each bone's vertices have been moved by its matrix.
     Bounds skinnedBounds(std::span<const Mat4> bones) const;
     std::size_t boneCount() const { return boneBounds_.size(); }
 
 private:
     std::string name_;
-    MeshData data_;
+    bool fromFile_ = false;
+    mutable std::optional<MeshData> data_;
+    std::size_t indexCount_;
+    bool skinned_;
     Bounds bounds_;
     std::vector<Bounds> boneBounds_;
 };

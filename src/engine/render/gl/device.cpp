@@ -68,7 +68,11 @@ Surface& Device::surface(const TexturePtr& target) {
 }
 
 GpuMesh& Device::mesh(const MeshPtr& mesh) {
-    return meshes_.get(mesh, [&] { return std::make_unique<GpuMesh>(mesh->data()); });
+    return meshes_.get(mesh, [&] {
+        auto copy = std::make_unique<GpuMesh>(mesh->data());
+        mesh->releaseData();
+        return copy;
+    });
 }
 
 Program& Device::program(const ShaderPtr& shader) {

@@ -152,7 +152,7 @@ void DrawList::place(DrawItem& item, const MeshRenderer& renderer) {
 
 void DrawList::add(DrawItem item) {
     item.distance = glm::distance(eye, item.bounds.center());
-    if (item.mesh->data().indices.empty() || !std::isfinite(item.distance)) return;
+    if (item.mesh->isEmpty() || !std::isfinite(item.distance)) return;
     if (!isOutOfView(item.bounds, viewProjection)) items_.push_back(std::move(item));
 }
 

@@ -52,7 +52,7 @@ void ItemDrawer::bindMaterial(const DrawItem& item, const Program& program) {
 
 void ItemDrawer::drawGeometry(const DrawItem& item) {
     GpuMesh& mesh = device_.mesh(item.mesh);
-    if (!item.mesh->data().skin.empty()) {
+    if (item.mesh->isSkinned()) {
         // A software driver skins several times slower than a plain loop, and a GPU does not notice the upload.
         // Figures that share a mesh take turns with its vertex buffer.
         if (item.bones) skinVertices(item.mesh->data(), *item.bones, skinned_);
