@@ -3,19 +3,55 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <span>
 #include <unordered_map>
 
+#include <fcntl.h>
 #include <freetype/freetype.h>
 #include <stb_truetype.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 
 namespace tennis::rendering {
 
+namespace {
+
+// The font file as the system maps it: only the pages of the glyphs that are drawn take memory.
+class MappedFile {
+public:
+    explicit MappedFile(const std::filesystem::path& path) {
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) return;
+        struct stat status {};
+        if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            void* start =
+                mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+            if (start != MAP_FAILED)
+                bytes_ = {static_cast<const unsigned char*>(start), static_cast<std::size_t>(status.st_size)};
+        }
+        ::close(descriptor);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() {
+        if (!bytes_.empty()) munmap(const_cast<unsigned char*>(bytes_.data()), bytes_.size());
+    }
+
+    std::span<const unsigned char> bytes() const { return bytes_; }
+
+private:
+    std::span<const unsigned char> bytes_;
+};
+
+}  // namespace
+
 // FreeType hints and draws the glyphs, but cannot read the kerning of an OpenType font; stb_truetype can.
 struct Typeface::File {
-    std::string bytes;
+    std::unique_ptr<MappedFile> mapped;
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{nullptr, FT_Done_FreeType};
     FT_Face face = nullptr;  // goes with the library
     stbtt_fontinfo tables{};
@@ -48,13 +84,14 @@ std::string_view variantOf(std::string_view weight, std::string_view Weight::*tr
 
 std::unique_ptr<Typeface> openTypeface(std::string_view face) {
     auto file = std::make_unique<Typeface::File>();
-    file->bytes = files::read(files::assetFolder() / fmt::format("Fonts/{}.otf", face)).value_or("");
-    const auto* bytes = reinterpret_cast<const unsigned char*>(file->bytes.data());
+    file->mapped = std::make_unique<MappedFile>(files::assetFolder() / fmt::format("Fonts/{}.otf", face));
+    const std::span<const unsigned char> bytes = file->mapped->bytes();
 
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) == 0) file->library.reset(library);
-    if (!library || FT_New_Memory_Face(library, bytes, std::ssize(file->bytes), 0, &file->face) != 0 ||
-        !stbtt_InitFont(&file->tables, bytes, 0)) {
+    if (!library || bytes.empty() ||
+        FT_New_Memory_Face(library, bytes.data(), std::ssize(bytes), 0, &file->face) != 0 ||
+        !stbtt_InitFont(&file->tables, bytes.data(), 0)) {
         logError("The font \"{}\" is missing or damaged", face);
         return nullptr;
     }
