@@ -228,6 +228,22 @@ TEST_F(Rendering, AMeshFromAFileStillDrawsAndGivesItsVerticesAfterTheUpload) {
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
+TEST_F(Rendering, AHalvedPictureIsATextureOfItsOwnAndLeavesTheFullOneWhole) {
+    const TemporaryFolder assets;
+    files::setFolders(dataFolder.path(), assets.path());
+    writePng(Image(64, 32, kRed), assets.path() / "board.png");
+    const TexturePtr halved = loadHalvedTexture("board");
+    const TexturePtr full = loadTexture("board");
+
+    ASSERT_NE(halved, full);
+    EXPECT_EQ(halved, loadHalvedTexture("board"));
+    EXPECT_EQ(halved->pixels()->width, 32);
+    EXPECT_EQ(halved->pixels()->height, 16);
+    EXPECT_EQ(full->pixels()->width, 64);
+    addQuad({0, 0, 0}, {.mainTexture = halved});
+    EXPECT_THAT(runtime->screenshot().pixel(100, 50), IsColor(kRed));
+}
+
 TEST_F(Rendering, ASubmittedMeshLastsUntilTheNextTick) {
     submitMesh({.mesh = unitQuad(), .material = makeMaterial({}), .color = kRed, .camera = camera});
     EXPECT_THAT(runtime->screenshot().pixel(100, 50), IsColor(kRed));

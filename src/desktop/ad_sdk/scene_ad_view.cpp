@@ -20,6 +20,7 @@ void SceneAdView::build(const std::vector<ArtworkLayer>& layers) {
     if (!ad.get<BoxCollider>()) ad.add<BoxCollider>();
     ad.require<BoxCollider>().size = {size, kThickness};
 
+    // The pictures are drawn for the interstitial; a board, even in the walk-on's close shots, shows them far smaller.
     for (int queue = kFirstLayerQueue; const auto& [picture, rect, color] : layers) {
         Object& layer = ad.addChild("Layer");
         layer.localPosition = {rect.center() - size / 2.0f, 0};
@@ -27,7 +28,7 @@ void SceneAdView::build(const std::vector<ArtworkLayer>& layers) {
         auto& renderer = layer.add<MeshRenderer>();
         renderer.mesh = unitQuad();
         renderer.material = makeMaterial({.name = "Advert",
-                                          .mainTexture = picture.empty() ? nullptr : loadTexture(picture),
+                                          .mainTexture = picture.empty() ? nullptr : loadHalvedTexture(picture),
                                           .color = color,
                                           .renderQueue = queue++,
                                           .blended = true});

@@ -55,6 +55,15 @@ TexturePtr loadTexture(std::string_view path) {
     return cache.get(path, [path] { return openTexture(path); });
 }
 
+TexturePtr loadHalvedTexture(std::string_view path) {
+    static AssetCache<Texture> cache;
+    return cache.get(path, [path] {
+        TexturePtr texture = openTexture(path);
+        if (texture && !texture->isRenderTarget()) texture->halved = true;
+        return texture;
+    });
+}
+
 void registerRenderTexture(std::string path, int width, int height) {
     renderTextureSizes()[std::move(path)] = {width, height};
 }

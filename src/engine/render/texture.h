@@ -43,6 +43,9 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 // The baked picture "<path>.png", or the render texture registered there. Logs an error and gives null when missing.
 TexturePtr loadTexture(std::string_view path);
+// The same picture at half its size, a texture of its own, for a use that never shows it larger: the driver then
+// holds a quarter of the pixels, and what is drawn from afar is what its smaller levels gave before.
+TexturePtr loadHalvedTexture(std::string_view path);
 void registerRenderTexture(std::string path, int width, int height);
 TexturePtr whiteTexture();
 
