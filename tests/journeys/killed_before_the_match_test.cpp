@@ -8,10 +8,8 @@
 #include "endurance/endurance.h"
 #include "engine/base/screen.h"
 #include "engine/scene/scene.h"
-#include "match/flow/game_rule.h"
 #include "match/flow/match_phase.h"
 #include "match/flow/tour_draw.h"
-#include "screens/menus/draw_rules.h"
 #include "screens/menus/ui_game_loading.h"
 #include "support/career_test.h"
 
@@ -24,16 +22,6 @@ int pointsHandedOut() {
     return std::accumulate(GameData::AICurrentScores.begin(), GameData::AICurrentScores.end(), 0);
 }
 
-// A draw for the quarter-final, which the player saved by leaving the tour information.
-void reachQuarterFinal() {
-    GameRule::currentGameMode = GameRule::WT_1000;
-    GameRule::WT1000CurrentMatch = draw_rules::kLastSixteen;
-    draw_rules::prepareRound();
-    GameRule::WT1000CurrentMatch = draw_rules::kQuarterFinal;
-    draw_rules::prepareRound();
-    draw_rules::saveComingMatch();
-}
-
 struct Round {
     std::string_view name;
     std::string_view stage;  // on the tour information, once the entry is paid
@@ -41,7 +29,7 @@ struct Round {
 };
 
 const Round kFirstRound{"FirstRound", "State: First-Round", [] {}};
-const Round kQuarterFinal{"QuarterFinal", "State: Quarter-Final", reachQuarterFinal};
+const Round kQuarterFinal{"QuarterFinal", "State: Quarter-Final", CareerTest::saveQuarterFinalDraw};
 
 // Where a kill may come between Play on the tour information and the first serve.
 enum class Moment { Toss, Curtain, Loading, WalkOn, Training };

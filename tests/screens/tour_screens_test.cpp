@@ -2,9 +2,7 @@
 
 #include "core/game_data.h"
 #include "engine/base/clock.h"
-#include "match/flow/game_rule.h"
 #include "screens/menus/coin_rotate.h"
-#include "screens/menus/draw_rules.h"
 #include "screens/menus/ui_cancel_world_tour.h"
 #include "screens/menus/ui_process_show.h"
 #include "screens/menus/ui_tour_info.h"
@@ -90,12 +88,7 @@ TEST_F(TourScreens, TheCoinTellsNothingBeforeItLandsAndThenAgreesWithTheStoredSe
 
 TEST_F(TourScreens, TheBallRollsIntoASavedRoundFromASlotDrawnForAGrandSlam) {
     launchCareer(k1000Event, [] {
-        GameRule::currentGameMode = GameRule::WT_1000;
-        GameRule::WT1000CurrentMatch = draw_rules::kLastSixteen;
-        draw_rules::prepareRound();
-        GameRule::WT1000CurrentMatch = draw_rules::kQuarterFinal;
-        draw_rules::prepareRound();
-        draw_rules::saveComingMatch();
+        saveQuarterFinalDraw();
         UI_ProcessShow::randNum = 31;
     });
     openTournament();

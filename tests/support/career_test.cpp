@@ -2,8 +2,10 @@
 
 #include "core/game_data.h"
 #include "engine/base/clock.h"
+#include "match/flow/game_rule.h"
 #include "match/flow/match_phase.h"
 #include "match/players/ai_player_info.h"
+#include "screens/menus/draw_rules.h"
 
 namespace tennis {
 
@@ -74,6 +76,15 @@ int CareerTest::saveState() {
 
 std::string CareerTest::opponentName() {
     return std::string(AIPlayerInfo::nameOf(GameData::readIsBoyPlaying(), GameData::readCurrentAINumber()));
+}
+
+void CareerTest::saveQuarterFinalDraw() {
+    GameRule::currentGameMode = GameRule::WT_1000;
+    GameRule::WT1000CurrentMatch = draw_rules::kLastSixteen;
+    draw_rules::prepareRound();
+    GameRule::WT1000CurrentMatch = draw_rules::kQuarterFinal;
+    draw_rules::prepareRound();
+    draw_rules::saveComingMatch();
 }
 
 }  // namespace tennis

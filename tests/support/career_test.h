@@ -10,6 +10,10 @@ namespace tennis {
 
 // A player who has chosen a character, and the ways from the main menu onto the court and back.
 class CareerTest : public GameTest {
+public:
+    // For `launchCareer`'s `prepareMore`: the 1000 event's draw moved on to the quarter-final, which the player saved.
+    static void saveQuarterFinalDraw();
+
 protected:
     static constexpr int kPlayer = 12;
     static constexpr int k1000Event = 0;
