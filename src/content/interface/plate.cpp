@@ -59,13 +59,7 @@ struct Painted {
     TexturePtr texture;
 };
 
-TexturePtr paint(const Surface& surface, Vec2 size, float radius, int margin) {
-    static std::vector<Painted> cache;
-    const auto known = std::ranges::find_if(
-        cache, [&](const Painted& entry) { return entry.size == size && entry.surface == surface; });
-    if (known != cache.end()) return known->texture;
-
-    const float unit = pixelsPerUnit();
+Image paintImage(const Surface& surface, Vec2 size, float radius, int margin, float unit) {
     const float slant = surface.slant * unit;
     const Outline outline{
         .halfSize = (size - Vec2(std::abs(slant), 0)) / 2.0f, .radius = radius, .lean = slant / size.y};
@@ -76,7 +70,21 @@ TexturePtr paint(const Surface& surface, Vec2 size, float radius, int margin) {
             image.setPixel(x, y, shade(surface, outline, (Vec2(x, y) - centre) * Vec2(1, -1), unit));
         }
     }
-    const TexturePtr texture = Texture::fromImage("plate", std::move(image));
+    return image;
+}
+
+// The driver keeps the pixels of every plate that has been drawn, so the heap keeps only how to paint it.
+TexturePtr paint(const Surface& surface, Vec2 size, float radius, int margin) {
+    static std::vector<Painted> cache;
+    const auto known = std::ranges::find_if(
+        cache, [&](const Painted& entry) { return entry.size == size && entry.surface == surface; });
+    if (known != cache.end()) return known->texture;
+
+    const glm::ivec2 pixels = glm::ivec2(size) + 2 * margin;
+    const TexturePtr texture =
+        Texture::painted("plate", pixels, [surface, size, radius, margin, unit = pixelsPerUnit()] {
+            return paintImage(surface, size, radius, margin, unit);
+        });
     texture->mipmapped = false;
     cache.push_back({surface, size, texture});
     return texture;

@@ -38,6 +38,10 @@ TexturePtr Texture::fromImage(std::string name, Image image) {
     return std::make_shared<Texture>(std::move(name), size.x, size.y, std::move(image));
 }
 
+TexturePtr Texture::painted(std::string name, glm::ivec2 size, Painter painter) {
+    return std::make_shared<Texture>(std::move(name), size.x, size.y, std::move(painter));
+}
+
 TexturePtr Texture::renderTarget(std::string name, int width, int height) {
     return std::make_shared<Texture>(std::move(name), width, height, RenderTarget{});
 }
@@ -46,6 +50,7 @@ std::optional<Image> Texture::pixels() const {
     std::optional<Image> image;
     if (const auto* held = std::get_if<Image>(&source_)) image = *held;
     if (const auto* file = std::get_if<std::filesystem::path>(&source_)) image = readImage(*file);
+    if (const auto* painter = std::get_if<Painter>(&source_)) image = (*painter)();
     if (image && halved) image = image->shrunk(2);
     return image;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,10 +16,13 @@ namespace tennis {
 class Texture {
 public:
     struct RenderTarget {};
-    using Source = std::variant<Image, std::filesystem::path, RenderTarget>;
+    using Painter = std::function<Image()>;  // called on any thread
+    using Source = std::variant<Image, std::filesystem::path, RenderTarget, Painter>;
 
     Texture(std::string name, int width, int height, Source source);
     static std::shared_ptr<Texture> fromImage(std::string name, Image image);
+    // Painted anew whenever its pixels are needed, so that no copy of them waits on the heap once the driver has one.
+    static std::shared_ptr<Texture> painted(std::string name, glm::ivec2 size, Painter painter);
     static std::shared_ptr<Texture> renderTarget(std::string name, int width, int height);
 
     const std::string& name() const { return name_; }  // its resource path

@@ -1,6 +1,7 @@
 #include "engine/render/passes/figure_smoother.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "engine/render/bounds.h"
@@ -8,8 +9,12 @@
 namespace tennis::rendering {
 namespace {
 
-constexpr int kOversampling = 2;
+constexpr float kOversampling = 2;
 constexpr int kAreaBudget = 380'000;  // pixels of the view, for all of its figures together
+// Texels of the sheet, for all of its patches together: a walk-on's close figure alone would ask for more than twice as
+// many, and the sheet's memory is held for as long as the figure stays large. Beyond this the figures are drawn at less
+// than twice their size, which still smooths the edges of one that big.
+constexpr float kSheetBudget = 640'000;
 constexpr int kSurfaceSizeStep = 64;
 constexpr int kGutter = 2;  // texels between neighbours on the sheet, so that no sample strays into the next figure
 
@@ -74,6 +79,11 @@ void FigureSmoother::prepare(const DrawList& list, glm::ivec2 viewSize) {
         patches_.push_back({figure, corner, size});
     }
     if (patches_.empty()) return;
+    const float oversampling =
+        std::min(kOversampling, std::sqrt(kSheetBudget / static_cast<float>(kAreaBudget - areaLeft)));
+    for (Patch& patch : patches_) {
+        patch.texels = glm::ivec2(glm::ceil(Vec2(patch.size) * oversampling));
+    }
     sheet_ = &takeSheet();
     glBindFramebuffer(GL_FRAMEBUFFER, sheet_->framebuffer());
     glDepthMask(GL_TRUE);
@@ -100,7 +110,7 @@ int FigureSmoother::shelvePatches(int width) {
     glm::ivec2 at(0);
     int rowHeight = 0;
     for (Patch* patch : tallestFirst) {
-        const glm::ivec2 room = patch->size * kOversampling + kGutter;
+        const glm::ivec2 room = patch->texels + kGutter;
         if (at.x + room.x > width) at = {0, at.y + rowHeight}, rowHeight = 0;
         patch->onSheet = at;
         at.x += room.x;
@@ -117,7 +127,7 @@ void FigureSmoother::dropUnusedSurfaces() {
 glm::ivec2 FigureSmoother::smallestSheet(int widest) {
     int inOneRow = 0;
     for (const Patch& patch : patches_) {
-        inOneRow += patch.size.x * kOversampling + kGutter;
+        inOneRow += patch.texels.x + kGutter;
     }
     glm::ivec2 best(inOneRow, shelvePatches(inOneRow));
     for (int width = widest; width < inOneRow; width += kSurfaceSizeStep) {
@@ -134,7 +144,7 @@ Surface& FigureSmoother::takeSheet() {
     int area = 0;
     int widest = 0;
     for (const Patch& patch : patches_) {
-        const glm::ivec2 room = patch.size * kOversampling + kGutter;
+        const glm::ivec2 room = patch.texels + kGutter;
         area += room.x * room.y;
         widest = std::max(widest, room.x);
     }
@@ -154,9 +164,8 @@ Surface& FigureSmoother::takeSheet() {
 }
 
 void FigureSmoother::drawAside(const DrawList& list, const Patch& patch) {
-    const glm::ivec2 texels = patch.size * kOversampling;
-    glViewport(patch.onSheet.x, patch.onSheet.y, texels.x, texels.y);
-    glScissor(patch.onSheet.x, patch.onSheet.y, texels.x, texels.y);
+    glViewport(patch.onSheet.x, patch.onSheet.y, patch.texels.x, patch.texels.y);
+    glScissor(patch.onSheet.x, patch.onSheet.y, patch.texels.x, patch.texels.y);
     const Vec2 size(patch.size);
     const Mat4 crop = scaleAndMove(viewSize_ / size, (viewSize_ - 2.0f * Vec2(patch.corner) - size) / size);
     for (const DrawItem& item : list.items()) {
@@ -180,8 +189,8 @@ void FigureSmoother::layIntoScene() {
     for (const Patch& patch : std::views::reverse(patches_)) {
         const Vec2 size(patch.size);
         program.setModel(scaleAndMove(2.0f * size / viewSize_, (2.0f * Vec2(patch.corner) + size) / viewSize_ - 1.0f));
-        program.setSurface(kWhite, {Vec4(Vec2(patch.size * kOversampling) * texel, texel / 2.0f),
-                                    Vec4(Vec2(patch.onSheet) * texel, 0, 0)});
+        program.setSurface(kWhite,
+                           {Vec4(Vec2(patch.texels) * texel, texel / 2.0f), Vec4(Vec2(patch.onSheet) * texel, 0, 0)});
         device_.mesh(unitQuad()).draw();
     }
 }

@@ -8,7 +8,7 @@
 namespace tennis::rendering {
 
 // Stands in for multisampling where there is no GPU. Figures cover few pixels but are what the eye follows, so each is
-// drawn aside at twice its size and then laid into the scene, depth and all.
+// drawn aside at up to twice its size and then laid into the scene, depth and all.
 class FigureSmoother {
 public:
     FigureSmoother(Device& device, ItemDrawer& drawer) : device_(device), drawer_(drawer) {}
@@ -24,6 +24,7 @@ private:
         const Figure* figure = nullptr;
         glm::ivec2 corner;  // in pixels of the view, from its bottom left
         glm::ivec2 size;
+        glm::ivec2 texels;      // its size on the sheet
         glm::ivec2 onSheet{0};  // its bottom left corner on the sheet, in texels
     };
 
