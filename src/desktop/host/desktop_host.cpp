@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "core/coin_text.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/settings.h"
@@ -26,15 +27,6 @@ std::function<void()> videoEnding(std::string message) {
         sendToGame(message);
         sendToGame("onRewardVideoEnded");
     };
-}
-
-// As the game writes amounts of coins: "4,000".
-std::string withThousands(int amount) {
-    std::string digits = std::to_string(amount);
-    for (auto groupStart = std::ssize(digits) - 3; groupStart > 0; groupStart -= 3) {
-        digits.insert(digits.begin() + groupStart, ',');
-    }
-    return digits;
 }
 
 // The "GB" of "en_GB.UTF-8"; empty when the locale names no country.
@@ -133,7 +125,7 @@ void DesktopHost::playVideo() {
         .title = "TEST VIDEO",
         .headline = "Your reward is on its way",
         .explanation = fmt::format("On a phone a short video would play here.\nWait for its end to get {} coins.",
-                                   withThousands(BillingManager::kVideoRewardCoins)),
+                                   coinText(BillingManager::kVideoRewardCoins)),
         .choices = {{.name = "btHostSkip",
                      .caption = "Skip without the reward",
                      .act = videoEnding("KelvoPlayerSkip")}},
@@ -142,7 +134,7 @@ void DesktopHost::playVideo() {
             [this] {
                 videoEnding("KelvoPlayerdFinished")();
                 views_->showNotice(
-                    fmt::format("Video watched: {} coins added.", withThousands(BillingManager::kVideoRewardCoins)));
+                    fmt::format("Video watched: {} coins added.", coinText(BillingManager::kVideoRewardCoins)));
             },
     });
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "core/coin_text.h"
 #include "core/game_data.h"
 #include "match/flow/game_rule.h"
 #include "match/flow/tour_draw.h"
@@ -86,12 +87,7 @@ std::span<int> GameRule::sortArray(std::span<int> a, int num) {
 }
 
 std::string GameRule::GetCoinString(std::int64_t num) {
-    if (num < 0) return {};
-    std::string digits = std::to_string(num);
-    for (auto groupStart = std::ssize(digits) - 3; groupStart > 0; groupStart -= 3) {
-        digits.insert(digits.begin() + groupStart, ',');
-    }
-    return digits;
+    return num < 0 ? std::string() : coinText(num);
 }
 
 }  // namespace tennis
