@@ -77,10 +77,8 @@ int Athlete::character() const {
 }
 
 Athlete::Fitting Athlete::currentFitting() {
-    Fitting fitting{.detail = currentDetail(),
-                    .face = wornIndex(boy_slot::kFace, girl_slot::kFace),
-                    .braid = -1,
-                    .character = std::clamp(character(), 0, GlobalDefine::AI_NUMBER - 1)};
+    Fitting fitting{
+        .detail = currentDetail(), .braid = -1, .character = std::clamp(character(), 0, GlobalDefine::AI_NUMBER - 1)};
     if (isShown(slot(boy_slot::kScarf, girl_slot::kScarf))) fitting.hairFit = HairFit::UnderScarf;
     if (isShown(slot(boy_slot::kCap, girl_slot::kCap))) fitting.hairFit = HairFit::UnderCap;
     if (isMale()) {

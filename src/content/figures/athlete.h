@@ -58,7 +58,6 @@ private:
         Detail detail;
         Top top;
         HairFit hairFit;
-        int face;
         int braid;  // -1 without one
         int character;
         bool operator==(const Fitting&) const = default;
