@@ -188,6 +188,7 @@ nlohmann::ordered_json measureFrames(const FrameOptions& options) {
     const double cpuPerFrame = (cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / options.frames;
     const double drawingThreadPerFrame =
         (cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - drawingThreadBefore) / options.frames;
+    if (!options.picture.empty()) driver.shot(options.picture);
     nlohmann::ordered_json figures{{"medianMs", percentile(times, 0.5)},
                                    {"p99Ms", percentile(times, 0.99)},
                                    {"cpuMsPerFrame", cpuPerFrame},

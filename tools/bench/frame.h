@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct FrameOptions {
     int tournament = 0;  // only its court matters
     int frames = 1200;
     std::vector<std::string> without;  // parts of the picture left undrawn, of picturePartNames()
+    std::filesystem::path picture;     // where to write the last frame, if anywhere
 };
 
 // The parts of the picture that `without` can name.

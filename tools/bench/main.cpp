@@ -34,6 +34,7 @@ CLI::App& addFrameCommand(CLI::App& program, FrameOptions& options) {
     command.add_option("--without", options.without, "Parts of the picture to leave undrawn, to weigh them")
         ->delimiter(',')
         ->check(CLI::IsMember(picturePartNames()));
+    command.add_option("--picture", options.picture, "A PNG file for the last frame timed, to see what was measured");
     return command;
 }
 

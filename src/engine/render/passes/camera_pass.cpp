@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/left_out.h"
-
 namespace tennis::rendering {
 namespace {
 
@@ -37,21 +35,16 @@ void CameraPass::draw(const Stage& stage, const Camera& camera, GLuint framebuff
     if (list.items().empty() && camera.clear == Camera::Clear::DepthOnly) return;
     device_.expect(texturesOf(list));
 
-    const auto bindView = [&] {
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glViewport(corner.x, corner.y, size.x, size.y);
-    };
-    bindView();
+    // The figures go aside first, so that the driver's threads paint them while this one works through the scenery,
+    // and the view is drawn in one go rather than handed to the threads in two halves.
+    smoother_.prepare(list, size);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(corner.x, corner.y, size.x, size.y);
     clearView(camera, corner, size);
 
-    // The scenery goes first, so that the driver's threads paint it while this one works through the figures.
     const auto firstFigure = std::ranges::find_if(list.items(), [](const DrawItem& item) { return item.figure; });
     for (auto item = list.items().begin(); item != list.items().end(); ++item) {
-        if (item == firstFigure && !leftOut().figuresAside) {
-            smoother_.prepare(list, size);
-            bindView();
-            smoother_.layIntoScene();
-        }
+        if (item == firstFigure) smoother_.layIntoScene();
         if (!item->figure || !smoother_.has(item->figure)) drawer_.draw(*item, list.viewProjection, list.eye);
     }
 }

@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "engine/render/bounds.h"
+#include "engine/render/left_out.h"
 
 namespace tennis::rendering {
 namespace {
@@ -68,7 +69,7 @@ Mat4 scaleAndMove(Vec2 scale, Vec2 offset) {
 void FigureSmoother::prepare(const DrawList& list, glm::ivec2 viewSize) {
     patches_.clear();
     viewSize_ = viewSize;
-    if (!device_.isSoftware()) return;
+    if (!device_.isSoftware() || leftOut().figuresAside) return;
 
     int areaLeft = kAreaBudget;
     for (const auto& [figure, extent] : figureExtents(list)) {
