@@ -20,6 +20,13 @@ MATCHER_P(IsColor, expected, "") {
     return glm::distance(Vec3(arg), Vec3(expected)) < 0.03f;
 }
 
+// A smoothed edge: the colour over black, neither all there nor gone.
+MATCHER_P(IsPartlyCovered, color, "") {
+    const float share = glm::dot(Vec3(arg), Vec3(color)) / glm::dot(Vec3(color), Vec3(color));
+    *result_listener << fmt::format("({:.2f}, {:.2f}, {:.2f}), {:.2f} of the colour", arg.r, arg.g, arg.b, share);
+    return share > 0.2f && share < 0.8f && glm::distance(Vec3(arg), share * Vec3(color)) < 0.03f;
+}
+
 struct Sketch : Component {
     explicit Sketch(std::function<void(Painter&)> drawing) : paint(std::move(drawing)) {}
     void onInterfacePass(Painter& painter) override { paint(painter); }
@@ -152,7 +159,7 @@ TEST_F(Rendering, ASkinnedMeshFollowsItsBoneIntoViewAndKeepsItsDepth) {
     EXPECT_THAT(frame.pixel(140, 55), IsColor(kGreen));
     EXPECT_THAT(frame.pixel(170, 40), IsColor(kRed));
     EXPECT_THAT(frame.pixel(140, 70), IsColor(kBlue));
-    EXPECT_NEAR(frame.pixel(125, 20).g, 0.5f, 0.05f) << "an edge through the middle of a pixel";
+    EXPECT_THAT(frame.pixel(125, 20), IsPartlyCovered(kGreen)) << "an edge through the middle of a pixel";
 }
 
 // Figures of all sizes are smoothed together, each on its own part of one surface; the middle of each edge runs through
@@ -177,11 +184,11 @@ TEST_F(Rendering, EveryFigureKeepsItsOwnPictureAndSmoothEdges) {
     const Image frame = runtime->screenshot();
     for (const Shape& shape : shapes) {
         EXPECT_THAT(frame.pixel(shape.inside.x, shape.inside.y), IsColor(shape.color));
-        EXPECT_THAT(frame.pixel(shape.onEdge.x, shape.onEdge.y), IsColor(shape.color / 2.0f));
+        EXPECT_THAT(frame.pixel(shape.onEdge.x, shape.onEdge.y), IsPartlyCovered(shape.color));
     }
 }
 
-// One that would need more of the sheet than the others together may have is drawn aside at less than twice its size,
+// One that would need more of the sheet than the others together may have is drawn aside at less than its usual size,
 // and still lies where it belongs: 576 by 384 pixels.
 TEST_F(Rendering, AFigureTooLargeForTwiceItsSizeFillsItsPlace) {
     launch();

@@ -10,16 +10,17 @@
 namespace tennis::rendering {
 namespace {
 
-constexpr float kOversampling = 2;
+// Half as many texels as twice the size, and a stranger sees no difference in the figures' edges.
+constexpr float kOversampling = 1.5f;
 constexpr int kAreaBudget = 380'000;  // pixels of the view, for all of its figures together
-// Texels of the sheet, for all of its patches together: a walk-on's close figure alone would ask for more than twice as
-// many, and the sheet's memory is held for as long as the figure stays large. Beyond this the figures are drawn at less
-// than twice their size, which still smooths the edges of one that big.
+// Texels of the sheet, for all of its patches together: a walk-on's close figure alone would ask for more, and the
+// sheet's memory is held for as long as the figure stays large. Beyond this the figures are drawn at less than
+// kOversampling times their size, which still smooths the edges of one that big.
 constexpr float kSheetBudget = 640'000;
 constexpr int kSurfaceSizeStep = 64;
 constexpr int kGutter = 2;  // texels between neighbours on the sheet, so that no sample strays into the next figure
 
-// One bilinear sample between four texels is their mean. The depth is the nearest of the four.
+// One bilinear sample blends the texels under the pixel. The depth is the nearest of four around it.
 const ShaderPtr kLayShader = std::make_shared<Shader>(Shader{.name = "Figure", .fragmentSource = R"(
 void main() {
     vec2 at = params[1].xy + uv.xy * params[0].xy;

@@ -8,7 +8,7 @@
 namespace tennis::rendering {
 
 // Stands in for multisampling where there is no GPU. Figures cover few pixels but are what the eye follows, so each is
-// drawn aside at up to twice its size and then laid into the scene, depth and all.
+// drawn aside at up to one and a half times its size and then laid into the scene, depth and all.
 class FigureSmoother {
 public:
     FigureSmoother(Device& device, ItemDrawer& drawer) : device_(device), drawer_(drawer) {}
