@@ -20,7 +20,8 @@ void addChoice(CLI::App& command, const std::string& name, T& target, const std:
 }
 
 void addCourtOption(CLI::App& command, int& tournament) {
-    addChoice(command, "--court", tournament, {{"hard", 0}, {"grass", 7}, {"clay", 3}}, "The surface");
+    addChoice(command, "--court", tournament, {{"hard", 0}, {"grass", 7}, {"clay", 3}, {"night", 1}},
+              "The court: a tournament played on it");
 }
 
 CLI::App& addFrameCommand(CLI::App& program, FrameOptions& options) {
