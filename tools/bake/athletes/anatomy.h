@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/athletes/field.h"
+#include "bake/common/field.h"
 #include "content/figures/rig.h"
 
 namespace tennis::bake {

@@ -3,7 +3,7 @@
 #include "bake/athletes/binding.h"
 #include "bake/athletes/hairstyles.h"
 #include "bake/athletes/headwear.h"
-#include "bake/athletes/mesh_tools.h"
+#include "bake/common/mesh_tools.h"
 
 namespace tennis::bake {
 namespace {

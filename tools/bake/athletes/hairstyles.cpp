@@ -1,6 +1,6 @@
 #include "bake/athletes/hairstyles.h"
 
-#include "bake/athletes/mesh_tools.h"
+#include "bake/common/mesh_tools.h"
 
 namespace tennis::bake {
 namespace {

@@ -1,8 +1,8 @@
 #include "bake/athletes/head.h"
 
 #include "bake/athletes/binding.h"
-#include "bake/athletes/mesh_tools.h"
 #include "bake/athletes/surface_nets.h"
+#include "bake/common/mesh_tools.h"
 
 namespace tennis::bake {
 namespace {

@@ -1,7 +1,7 @@
 #include "bake/athletes/headwear.h"
 
 #include "bake/athletes/binding.h"
-#include "bake/athletes/mesh_tools.h"
+#include "bake/common/mesh_tools.h"
 
 namespace tennis::bake {
 namespace {

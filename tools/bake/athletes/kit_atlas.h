@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/athletes/mesh_tools.h"
+#include "bake/common/mesh_tools.h"
 
 // The layout of assets/athletes/kit.svg, in its own units: centimetres, with y downwards.
 namespace tennis::bake::kit_atlas {

@@ -1,14 +1,18 @@
 #include "bake/athletes/levels.h"
 
 #include <ranges>
+#include <utility>
 
-#include "bake/athletes/mesh_tools.h"
-#include "bake/athletes/simplify.h"
+#include "bake/common/mesh_tools.h"
+#include "bake/common/simplify.h"
 
 namespace tennis::bake {
 namespace {
 
 constexpr std::array kTriangleShares{0.11f, 0.32f, 1.f, 2.1f, 4.6f};  // by Detail, beside the match level
+// The near player is drawn at the match level, no taller than a third of the screen, where a quarter of its triangles
+// lie on flat areas that shape nothing. The levels below are still thinned from the full count.
+constexpr float kMatchLevelShare = 0.75f;
 
 float triangleShare(Detail detail) {
     return kTriangleShares[static_cast<std::size_t>(detail)];
@@ -23,10 +27,15 @@ Levels::Levels(const std::function<MeshData(Detail)>& build) {
 Levels Levels::reduce(const MeshData& dense, int matchTriangles, const Field& importance) {
     Levels levels;
     const MeshData* finer = &dense;
+    MeshData fullMatch;
     for (const Detail detail : kDetails | std::views::reverse) {
         MeshData& mesh = levels.meshes_[static_cast<std::size_t>(detail)];
         mesh = simplify(*finer, static_cast<int>(matchTriangles * triangleShare(detail)), importance);
         finer = &mesh;
+        if (detail != Detail::Match) continue;
+        fullMatch =
+            std::exchange(mesh, simplify(mesh, static_cast<int>(matchTriangles * kMatchLevelShare), importance));
+        finer = &fullMatch;
     }
     return levels;
 }

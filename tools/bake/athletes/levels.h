@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "bake/athletes/field.h"
+#include "bake/common/field.h"
 #include "content/figures/wardrobe.h"
 #include "engine/render/mesh.h"
 
@@ -14,7 +14,8 @@ public:
     Levels() = default;
     explicit Levels(const std::function<MeshData(Detail)>& build);
 
-    // Thins a dense mesh out to `matchTriangles` at the match level, and in proportion at the others.
+    // Thins a dense mesh out in proportion to `matchTriangles` at each level, the coarser from the finer; the match
+    // level keeps a share of that, and the levels below it are thinned from the full count.
     static Levels reduce(const MeshData& dense, int matchTriangles, const Field& importance = {});
 
     const MeshData& operator[](Detail detail) const { return meshes_[static_cast<std::size_t>(detail)]; }

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "bake/athletes/kit_atlas.h"
-#include "bake/athletes/mesh_tools.h"
+#include "bake/common/mesh_tools.h"
 
 namespace tennis::bake {
 namespace {

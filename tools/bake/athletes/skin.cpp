@@ -2,8 +2,8 @@
 
 #include "bake/athletes/binding.h"
 #include "bake/athletes/bottoms.h"
-#include "bake/athletes/mesh_tools.h"
 #include "bake/athletes/surface_nets.h"
+#include "bake/common/mesh_tools.h"
 
 namespace tennis::bake {
 namespace {

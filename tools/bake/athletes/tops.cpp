@@ -2,9 +2,9 @@
 
 #include "bake/athletes/binding.h"
 #include "bake/athletes/kit_atlas.h"
-#include "bake/athletes/mesh_tools.h"
 #include "bake/athletes/sewing.h"
 #include "bake/athletes/surface_nets.h"
+#include "bake/common/mesh_tools.h"
 
 namespace tennis::bake {
 namespace {

@@ -1,3 +1,4 @@
+#include "bake/common/mesh_tools.h"
 #include "bake/venues/bowl.h"
 #include "bake/venues/people.h"
 #include "bake/venues/pieces.h"
@@ -11,6 +12,10 @@ constexpr Color kDark = rgb(0x20242e);
 constexpr Color kOffWhite = rgb(0xf4f5f8);
 constexpr std::array kBothSides{-1.0f, 1.0f};
 constexpr float kKidScale = 0.78f;
+// The people at the court are seen no taller than a fifth of the screen, even in the walk-on, where nearly half of
+// their figure's triangles shape nothing that shows.
+constexpr float kPersonTriangleShare = 0.6f;
+constexpr float kOnTheGround = 0.01f;
 
 // Feet apart, hands behind the back.
 constexpr Pose kWaiting{.pelvis{0, 1.11, 0},
@@ -18,6 +23,23 @@ constexpr Pose kWaiting{.pelvis{0, 1.11, 0},
                         .leftFoot{{-0.24, 0, 0.14}, 0, -12},
                         .racket{{-0.3, 0.75, -0.24}, {-0.8, -0.5, -0.1}, {0, 0, -1}, {1, 0, -0.6}},
                         .freeArm{{-0.1, 1.1, -0.2}, {-1, 0, -0.6}}};
+
+// Without what no camera sees: the triangles with no area, and those on the ground that face it or under it.
+MeshData withoutHidden(const MeshData& mesh) {
+    MeshData seen = welded(mesh);
+    std::vector<std::uint32_t> kept;
+    for (std::size_t first = 0; first < seen.indices.size(); first += 3) {
+        const std::array corners{seen.vertices[seen.indices[first]].position,
+                                 seen.vertices[seen.indices[first + 1]].position,
+                                 seen.vertices[seen.indices[first + 2]].position};
+        const float top = std::max({corners[0].y, corners[1].y, corners[2].y});
+        const bool facingDown = glm::cross(corners[1] - corners[0], corners[2] - corners[0]).y < 0;
+        if (top <= 0 || (top < kOnTheGround && facingDown)) continue;
+        kept.insert(kept.end(), seen.indices.begin() + first, seen.indices.begin() + first + 3);
+    }
+    seen.indices = std::move(kept);
+    return compacted(seen);
+}
 
 MeshData netPost(const VenueStyle& style) {
     const Color paint = style.venue.surface == CourtSurface::Grass ? style.frames : dimmed(style.wall, 1.3f);
@@ -59,7 +81,8 @@ MeshData umpireChair(const VenueStyle& style) {
     chair.append(ellipsoid({0, 3.42f, 0.05f}, {0.56f, 0.1f, 0.62f}, glm::mix(style.wallCap, kOffWhite, 0.2f), 10));
     chair.append(roundedBox({0, 2.3f, 0.42f}, {0.2f, 0.015f, 0.12f}, 0.012f, kDark));
     const MeshData umpire =
-        person({.pose = poses::kSitting, .hair = rgb(0x8c8884), .shirt = rgb(0xdce8f8), .shorts = rgb(0xd8cca8)});
+        person({.pose = poses::kSitting, .hair = rgb(0x8c8884), .shirt = rgb(0xdce8f8), .shorts = rgb(0xd8cca8)}, false,
+               kPersonTriangleShare);
     chair.append(placed(umpire, {0, 1.63f, -0.12f}, 0, 0.9f));
     return chair;
 }
@@ -108,7 +131,8 @@ MeshData televisionCamera() {
     Pose filming = poses::kReady;
     filming.pelvis.y = 1.04f;
     const MeshData cameraOperator =
-        person({.pose = filming, .skin = rgb(0xb47c54), .shirt = rgb(0x384050), .shorts = kDark, .cap = kDark});
+        person({.pose = filming, .skin = rgb(0xb47c54), .shirt = rgb(0x384050), .shorts = kDark, .cap = kDark}, false,
+               kPersonTriangleShare);
     camera.append(placed(cameraOperator, {0, 0, -0.78f}, 0, 0.88f));
     return camera;
 }
@@ -119,7 +143,8 @@ MeshData ballKid(const VenueStyle& style, Sex sex, const Pose& pose, Color skin)
                                  .skin = skin,
                                  .shirt = style.kidsShirt,
                                  .shorts = dimmed(style.wall, 1.3f),
-                                 .cap = style.kidsShirt});
+                                 .cap = style.kidsShirt},
+                                false, kPersonTriangleShare);
     return placed(kid, Vec3(0), 0, kKidScale);
 }
 
@@ -131,7 +156,7 @@ void addCourtside(Pieces& pieces, const VenueStyle& style) {
     // From the middle of the net.
     const auto put = [&](std::string_view prop, const MeshData& mesh, float x, float z, float heading) {
         const MeshData inPlace = placed(mesh, TennisSpace::middleMiddle + Vec3(x, 0, z), heading);
-        pieces[std::string(prop)].append(lit(inPlace, style.venue.light));
+        pieces[std::string(prop)].append(lit(withoutHidden(inPlace), style.venue.light));
     };
     put(umpirePost, netPost(style), -6.26f, 0, 0);
     put(chair, umpireChair(style), -7.7f, 0, 90);

@@ -1,4 +1,4 @@
-#include "bake/athletes/field.h"
+#include "bake/common/field.h"
 
 #include <vector>
 

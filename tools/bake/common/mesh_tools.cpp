@@ -1,5 +1,6 @@
-#include "bake/athletes/mesh_tools.h"
+#include "bake/common/mesh_tools.h"
 
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -110,6 +111,31 @@ MeshData compacted(const MeshData& mesh) {
         result.indices.push_back(renumbered[index]);
     }
     return result;
+}
+
+MeshData welded(const MeshData& mesh) {
+    using Key = std::array<float, sizeof(Vertex) / sizeof(float)>;
+    static_assert(sizeof(Key) == sizeof(Vertex));
+    std::map<Key, Index> found;
+    MeshData result;
+    std::vector<Index> renumbered;
+    renumbered.reserve(mesh.vertices.size());
+    for (const Vertex& vertex : mesh.vertices) {
+        Key key;
+        std::memcpy(key.data(), &vertex, sizeof(Vertex));
+        const auto [place, added] = found.try_emplace(key, static_cast<Index>(result.vertices.size()));
+        if (added) result.vertices.push_back(vertex);
+        renumbered.push_back(place->second);
+    }
+    for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
+        const std::array corners{renumbered[mesh.indices[first]], renumbered[mesh.indices[first + 1]],
+                                 renumbered[mesh.indices[first + 2]]};
+        const Vec3 a = result.vertices[corners[0]].position;
+        const Vec3 area =
+            glm::cross(result.vertices[corners[1]].position - a, result.vertices[corners[2]].position - a);
+        if (glm::dot(area, area) > 0) result.indices.insert(result.indices.end(), corners.begin(), corners.end());
+    }
+    return compacted(result);
 }
 
 MeshData mirrored(MeshData mesh) {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "bake/athletes/field.h"
+#include "bake/common/field.h"
 #include "engine/render/mesh.h"
 
 namespace tennis::bake {
@@ -37,6 +37,8 @@ MeshData compacted(const MeshData& mesh);  // without unused vertices, the rest 
 MeshData mirrored(MeshData mesh);          // in x
 MeshData withMirrorImage(MeshData mesh);
 MeshData insideOut(MeshData mesh);
+// Each set of equal vertices made one, without the triangles that are left with no area.
+MeshData welded(const MeshData& mesh);
 
 // The edges that only one triangle uses, each in that triangle's direction.
 std::vector<std::pair<std::uint32_t, std::uint32_t>> openEdges(const MeshData& mesh);

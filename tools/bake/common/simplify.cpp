@@ -1,11 +1,11 @@
-#include "bake/athletes/simplify.h"
+#include "bake/common/simplify.h"
 
 #include <queue>
 #include <utility>
 
 #include <glm/matrix.hpp>
 
-#include "bake/athletes/mesh_tools.h"
+#include "bake/common/mesh_tools.h"
 
 namespace tennis::bake {
 namespace {
