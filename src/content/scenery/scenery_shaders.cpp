@@ -1,6 +1,7 @@
 #include "content/scenery/scenery_shaders.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "content/scenery/venue.h"
 
@@ -53,18 +54,25 @@ void main() {
 
 constexpr const char* kCrowd = "void main() { fragColor = texture(mainTexture, uv.xy, -0.4) * vertexColor; }";
 
-// Someone seen from the front is narrower than the picture's cell, and trimming that saves many blended pixels.
+// A card takes its picture's outline, which is far narrower than the cell over most of its height: the fewer blended
+// pixels are worth the extra vertices many times over.
 constexpr const char* kCrowdVertex = R"(
+uniform highp sampler2D secondTexture;
 void displace() {
     vec2 toEye = normalize(eyePosition.xz - worldPosition.xz);
     vec2 right = vec2(-toEye.y, toEye.x);
     float turn = degrees(acos(clamp(dot(worldNormal.xz, toEye), -1.0, 1.0)));
     float facing = min(round(turn / kFacingStep), kLastFacing);
     float mirror = facing > 0.0 && dot(worldNormal.xz, right) < 0.0 ? -1.0 : 1.0;
-    float trim = min(0.72 + 0.12 * facing, 1.0);
-    float sway = 0.02 * sign(uv.w) * sin(time * (0.7 + 0.2 * uv.w) + uv.w * 9.0);
-    worldPosition.xz += right * (uv.z * trim * mirror + sway);
-    uv.xy += vec2(sign(uv.z) * trim * 0.5, facing) / kCells;
+    vec2 cell = floor(uv.xy * kCells);
+    float up = uv.y * kCells.y - cell.y;
+    float bend = up < kBends.y * 0.5 ? 0.0 : up < (kBends.y + kBends.z) * 0.5 ? 1.0 : up < kBends.z + 0.03 ? 2.0 : 3.0;
+    vec2 texel = vec2(cell.x * kOutlineCount + bend, cell.y + facing) + 0.5;
+    vec2 edges = textureLod(secondTexture, texel / vec2(kCells.x * kOutlineCount, kCells.y), 0.0).rg;
+    float across = uv.z < 0.0 ? edges.x : edges.y;
+    float sway = 0.02 * sign(uv.w) * min(up / 0.9, 1.1) * sin(time * (0.7 + 0.2 * uv.w) + uv.w * 9.0);
+    worldPosition.xz += right * ((across - 0.5) * 2.0 * abs(uv.z) * mirror + sway);
+    uv.xy = (cell + vec2(across, up + facing)) / kCells;
 })";
 
 ShaderPtr make(std::string name, std::string fragment, std::string vertex = {}) {
@@ -106,8 +114,10 @@ ShaderPtr sign() {
 ShaderPtr crowd() {
     static const ShaderPtr shader =
         make("Crowd", kCrowd,
-             fmt::format("const float kFacingStep = {:.1f}, kLastFacing = {}.0; const vec2 kCells = vec2({}, {});{}",
-                         kCrowdFacingStep, kCrowdFacingCount - 1, kCrowdAtlasColumns, kCrowdAtlasRows, kCrowdVertex));
+             fmt::format("const float kFacingStep = {:.1f}, kLastFacing = {}.0, kOutlineCount = {}.0;\n"
+                         "const vec2 kCells = vec2({}, {}); const vec3 kBends = vec3({:.3f});{}",
+                         kCrowdFacingStep, kCrowdFacingCount - 1, kCrowdOutlineCount, kCrowdAtlasColumns,
+                         kCrowdAtlasRows, fmt::join(kCrowdOutlineHeights, ", "), kCrowdVertex));
     return shader;
 }
 

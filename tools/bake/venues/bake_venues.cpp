@@ -79,7 +79,9 @@ void bakeVenue(const Folders& folders, Studio& studio, const VenueStyle& style, 
         pictures.emplace_back(style.venue.assetPath(piece), std::move(image));
     };
     add("GroundMap", groundMap(studio, style, modelVenue(folders, style)));
-    add("Crowd", crowdAtlas(studio, style));
+    Image crowd = crowdAtlas(studio, style);
+    add("CrowdOutline", crowdOutline(crowd));
+    add("Crowd", std::move(crowd));
     add("Sky", rasterizeSvg(folders.readSource(fmt::format("venues/skies/{}.svg", style.venue.name))));
     for (const std::string_view sign : {"Sponsors", "Ribbon", "Boards", "Title"}) {
         add(sign, paintSign(folders, style, sign));
