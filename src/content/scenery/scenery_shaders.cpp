@@ -66,9 +66,11 @@ void displace() {
     float mirror = facing > 0.0 && dot(worldNormal.xz, right) < 0.0 ? -1.0 : 1.0;
     vec2 cell = floor(uv.xy * kCells);
     float up = uv.y * kCells.y - cell.y;
-    float bend = up < kBends.y * 0.5 ? 0.0 : up < (kBends.y + kBends.z) * 0.5 ? 1.0 : up < kBends.z + 0.03 ? 2.0 : 3.0;
-    vec2 texel = vec2(cell.x * kOutlineCount + bend, cell.y + facing) + 0.5;
-    vec2 edges = textureLod(secondTexture, texel / vec2(kCells.x * kOutlineCount, kCells.y), 0.0).rg;
+    float bend = up > kBends[kOutlineCount - 2] + 0.005 ? 1.0 : 0.0;
+    for (int height = 1; height < kOutlineCount - 1; ++height) bend += up > kBends[height] - 0.005 ? 1.0 : 0.0;
+    float outlines = float(kOutlineCount);
+    vec2 texel = vec2(cell.x * outlines + bend, cell.y + facing) + 0.5;
+    vec2 edges = textureLod(secondTexture, texel / vec2(kCells.x * outlines, kCells.y), 0.0).rg;
     float across = uv.z < 0.0 ? edges.x : edges.y;
     float sway = 0.02 * sign(uv.w) * min(up / 0.9, 1.1) * sin(time * (0.7 + 0.2 * uv.w) + uv.w * 9.0);
     worldPosition.xz += right * ((across - 0.5) * 2.0 * abs(uv.z) * mirror + sway);
@@ -112,12 +114,12 @@ ShaderPtr sign() {
 }
 
 ShaderPtr crowd() {
-    static const ShaderPtr shader =
-        make("Crowd", kCrowd,
-             fmt::format("const float kFacingStep = {:.1f}, kLastFacing = {}.0, kOutlineCount = {}.0;\n"
-                         "const vec2 kCells = vec2({}, {}); const vec3 kBends = vec3({:.3f});{}",
-                         kCrowdFacingStep, kCrowdFacingCount - 1, kCrowdOutlineCount, kCrowdAtlasColumns,
-                         kCrowdAtlasRows, fmt::join(kCrowdOutlineHeights, ", "), kCrowdVertex));
+    static const ShaderPtr shader = make(
+        "Crowd", kCrowd,
+        fmt::format("const float kFacingStep = {:.1f}, kLastFacing = {}.0; const vec2 kCells = vec2({}, {});\n"
+                    "const int kOutlineCount = {}; const float kBends[{}] = float[]({:.3f});{}",
+                    kCrowdFacingStep, kCrowdFacingCount - 1, kCrowdAtlasColumns, kCrowdAtlasRows, kCrowdOutlineCount,
+                    kCrowdOutlineHeights.size(), fmt::join(kCrowdOutlineHeights, ", "), kCrowdVertex));
     return shader;
 }
 

@@ -170,7 +170,7 @@ void addRow(std::vector<Billboard>& crowd, const Sector& sector, Level level, Co
 }  // namespace
 
 Image crowdOutline(const Image& atlas) {
-    constexpr int kMarginPixels = 4;  // the coarser mip levels spread the picture a little
+    constexpr int kMarginPixels = 3;  // the coarser mip levels spread the picture a little
     Image outline(kCrowdAtlasColumns * kCrowdOutlineCount, kCrowdAtlasRows, Color(1));
     for (int row = 0; row < kCrowdAtlasRows; ++row) {
         for (int column = 0; column < kCrowdAtlasColumns; ++column) {
