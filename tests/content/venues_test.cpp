@@ -61,23 +61,14 @@ TEST_F(Venues, EveryCourtIsPaintedWhereTheJudgeCallsItAndShowsBothBoards) {
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
-// Of the cell whose bottom row in the atlas is `row`, counting from the bottom: the pixels shown below the last bend
-// that fall outside the card's edges, which would cut people off at the knee or the elbow.
-int shownOutsideOutline(const Image& atlas, const Image& outline, int column, int row) {
+// The pixels of a cell of the crowd's atlas that show something outside the card's edges, and would be cut off.
+int shownOutsideOutline(const Image& atlas, const Image& outline, int column, int rowFromTop) {
     const glm::ivec2 cell(atlas.width / kCrowdAtlasColumns, atlas.height / kCrowdAtlasRows);
-    const auto edgesAt = [&](int bend) {
-        return Vec2(outline.pixel(column * kCrowdOutlineCount + bend, kCrowdAtlasRows - 1 - row)) *
-               static_cast<float>(cell.x);
-    };
+    const Vec2 edges = Vec2(outline.pixel(column, rowFromTop)) * static_cast<float>(cell.x);
     int outside = 0;
-    for (int y = 0; y < static_cast<int>(kCrowdOutlineHeights.back() * static_cast<float>(cell.y)); ++y) {
-        const float up = (static_cast<float>(y) + 0.5f) / static_cast<float>(cell.y);
-        const auto above = std::ranges::upper_bound(kCrowdOutlineHeights, up);
-        const int bend = static_cast<int>(above - kCrowdOutlineHeights.begin()) - 1;
-        const float along = (up - kCrowdOutlineHeights[bend]) / (*above - kCrowdOutlineHeights[bend]);
-        const Vec2 edges = glm::mix(edgesAt(bend), edgesAt(bend + 1), along);
+    for (int y = rowFromTop * cell.y; y < (rowFromTop + 1) * cell.y; ++y) {
         for (int x = 0; x < cell.x; ++x) {
-            const bool shown = atlas.pixel(column * cell.x + x, atlas.height - 1 - row * cell.y - y).a > 0;
+            const bool shown = atlas.pixel(column * cell.x + x, y).a > 0;
             if (shown && (static_cast<float>(x) < edges.x || static_cast<float>(x + 1) > edges.y)) ++outside;
         }
     }
@@ -88,10 +79,9 @@ TEST_F(Venues, EveryPictureOfTheCrowdLiesWithinItsCardsEdges) {
     for (const Venue& venue : kVenues) {
         SCOPED_TRACE(venue.name);
         const auto atlas = readImage(files::assetFolder() / (venue.assetPath("Crowd") + ".png"));
-        const auto outline = readImage(files::assetFolder() / (venue.assetPath("CrowdOutline") + ".png"));
+        const auto outline = readImage(files::assetFolder() / (venue.assetPath(kCrowdOutline) + ".png"));
         ASSERT_TRUE(atlas && outline);
-        ASSERT_EQ(glm::ivec2(outline->width, outline->height),
-                  glm::ivec2(kCrowdAtlasColumns * kCrowdOutlineCount, kCrowdAtlasRows));
+        ASSERT_EQ(glm::ivec2(outline->width, outline->height), glm::ivec2(kCrowdAtlasColumns, kCrowdAtlasRows));
         for (int row = 0; row < kCrowdAtlasRows; ++row) {
             for (int column = 0; column < kCrowdAtlasColumns; ++column) {
                 EXPECT_EQ(shownOutsideOutline(*atlas, *outline, column, row), 0) << column << ", " << row;

@@ -42,7 +42,7 @@ public:
     void addCrowd() {
         Material material = blended(shaders::crowd(), kCrowdQueue);
         material.mainTexture = texture("Crowd");
-        material.secondTexture = texture("CrowdOutline");
+        material.secondTexture = texture(kCrowdOutline);
         Object& crowd = root_.addChild("Crowd");
         for (int tier = 0; tier < venue_.tierCount; ++tier) {
             for (int sector = 0; sector < kCrowdSectorCount; ++sector) {

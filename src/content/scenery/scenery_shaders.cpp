@@ -1,7 +1,6 @@
 #include "content/scenery/scenery_shaders.h"
 
-#include <fmt/format.h>
-#include <fmt/ranges.h>
+#include <fmt/core.h>
 
 #include "content/scenery/venue.h"
 
@@ -54,8 +53,7 @@ void main() {
 
 constexpr const char* kCrowd = "void main() { fragColor = texture(mainTexture, uv.xy, -0.4) * vertexColor; }";
 
-// A card takes its picture's outline, which is far narrower than the cell over most of its height: the fewer blended
-// pixels are worth the extra vertices many times over.
+// Cutting each card to its own picture spares many blended pixels: most people are far narrower than their cell.
 constexpr const char* kCrowdVertex = R"(
 uniform highp sampler2D secondTexture;
 void displace() {
@@ -64,17 +62,12 @@ void displace() {
     float turn = degrees(acos(clamp(dot(worldNormal.xz, toEye), -1.0, 1.0)));
     float facing = min(round(turn / kFacingStep), kLastFacing);
     float mirror = facing > 0.0 && dot(worldNormal.xz, right) < 0.0 ? -1.0 : 1.0;
-    vec2 cell = floor(uv.xy * kCells);
-    float up = uv.y * kCells.y - cell.y;
-    float bend = up > kBends[kOutlineCount - 2] + 0.005 ? 1.0 : 0.0;
-    for (int height = 1; height < kOutlineCount - 1; ++height) bend += up > kBends[height] - 0.005 ? 1.0 : 0.0;
-    float outlines = float(kOutlineCount);
-    vec2 texel = vec2(cell.x * outlines + bend, cell.y + facing) + 0.5;
-    vec2 edges = textureLod(secondTexture, texel / vec2(kCells.x * outlines, kCells.y), 0.0).rg;
+    vec2 cell = floor(uv.xy * kCells) + vec2(0.0, facing);
+    vec2 edges = textureLod(secondTexture, (cell + 0.5) / kCells, 0.0).rg;
     float across = uv.z < 0.0 ? edges.x : edges.y;
-    float sway = 0.02 * sign(uv.w) * min(up / 0.9, 1.1) * sin(time * (0.7 + 0.2 * uv.w) + uv.w * 9.0);
+    float sway = 0.02 * sign(uv.w) * sin(time * (0.7 + 0.2 * uv.w) + uv.w * 9.0);
     worldPosition.xz += right * ((across - 0.5) * 2.0 * abs(uv.z) * mirror + sway);
-    uv.xy = (cell + vec2(across, up + facing)) / kCells;
+    uv.xy = vec2(cell.x + across, uv.y * kCells.y + facing) / kCells;
 })";
 
 ShaderPtr make(std::string name, std::string fragment, std::string vertex = {}) {
@@ -114,12 +107,10 @@ ShaderPtr sign() {
 }
 
 ShaderPtr crowd() {
-    static const ShaderPtr shader = make(
-        "Crowd", kCrowd,
-        fmt::format("const float kFacingStep = {:.1f}, kLastFacing = {}.0; const vec2 kCells = vec2({}, {});\n"
-                    "const int kOutlineCount = {}; const float kBends[{}] = float[]({:.3f});{}",
-                    kCrowdFacingStep, kCrowdFacingCount - 1, kCrowdAtlasColumns, kCrowdAtlasRows, kCrowdOutlineCount,
-                    kCrowdOutlineHeights.size(), fmt::join(kCrowdOutlineHeights, ", "), kCrowdVertex));
+    static const ShaderPtr shader =
+        make("Crowd", kCrowd,
+             fmt::format("const float kFacingStep = {:.1f}, kLastFacing = {}.0; const vec2 kCells = vec2({}, {});{}",
+                         kCrowdFacingStep, kCrowdFacingCount - 1, kCrowdAtlasColumns, kCrowdAtlasRows, kCrowdVertex));
     return shader;
 }
 

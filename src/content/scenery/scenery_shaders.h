@@ -12,9 +12,8 @@ ShaderPtr band();     // paint where |uv.x| < uv.y, on geometry that is a little
 ShaderPtr netting();  // a mesh of cords
 ShaderPtr terrace();  // uv.x counts rows and uv.y blocks of seats; the vertex alpha lights the aisles
 ShaderPtr sign();     // lettering that stays legible at a glancing angle
-// Billboards that turn to the eye and sway. uv.xy is the middle of a person's front view at the vertex's height, uv.z
-// the half width of the cell to the left or right and uv.w the phase of the sway, or 0 for none; the second texture
-// holds the pictures' outlines, which the cards' edges follow.
+// Billboards that turn to the eye and sway. uv.xy is the middle of a person's front view, uv.z the half width of the
+// cell to either side and uv.w the phase of the sway, or 0 at the seat; the second texture holds the pictures' edges.
 ShaderPtr crowd();
 
 }  // namespace tennis::scenery_shaders

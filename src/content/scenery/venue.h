@@ -72,12 +72,9 @@ inline constexpr int kCrowdAtlasColumns = 12;
 inline constexpr int kCrowdAtlasRows = 8;
 inline constexpr int kCrowdFacingCount = 4;
 inline constexpr float kCrowdFacingStep = 34;  // degrees
-// A card's edges follow its picture's outline, which is mostly far narrower than the cell. They bend at these heights,
-// in cells, above which the card's top is at least 0.01 higher; the piece "CrowdOutline" holds the edges for every
-// picture of the atlas, a texel for each height, with the left edge in red and the right in green, as parts of the
-// cell's width.
-inline constexpr std::array<float, 2> kCrowdOutlineHeights{0, 0.6f};
-inline constexpr int kCrowdOutlineCount = static_cast<int>(kCrowdOutlineHeights.size()) + 1;
+// Most people are far narrower than their cell, so each card is cut to its picture: the piece "CrowdOutline" has a
+// pixel for each cell, with the left edge of what the cell shows in red and the right in green, as parts of its width.
+inline constexpr std::string_view kCrowdOutline = "CrowdOutline";
 
 // Furniture and people beside the court. Each is smoothed on its own, in a patch that hugs it: a group of them spread
 // over the screen would make one large patch of mostly empty pixels.

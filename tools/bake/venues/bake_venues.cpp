@@ -80,7 +80,7 @@ void bakeVenue(const Folders& folders, Studio& studio, const VenueStyle& style, 
     };
     add("GroundMap", groundMap(studio, style, modelVenue(folders, style)));
     Image crowd = crowdAtlas(studio, style);
-    add("CrowdOutline", crowdOutline(crowd));
+    add(kCrowdOutline, crowdOutline(crowd));
     add("Crowd", std::move(crowd));
     add("Sky", rasterizeSvg(folders.readSource(fmt::format("venues/skies/{}.svg", style.venue.name))));
     for (const std::string_view sign : {"Sponsors", "Ribbon", "Boards", "Title"}) {

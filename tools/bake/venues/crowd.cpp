@@ -1,7 +1,6 @@
 #include "bake/venues/crowd.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "bake/venues/bowl.h"
@@ -111,27 +110,12 @@ struct Billboard {
     Color light;
 };
 
-// The empty top of a cell is left out.
-float usedHeight(int kind) {
-    return kind == kCheeringKind ? 0.99f : kind < kSpectatorKinds ? 0.9f : 0.62f;
-}
-
-// The heights, in cells, at which a card's edges bend.
-std::array<float, kCrowdOutlineCount> outlineHeights(int kind) {
-    std::array<float, kCrowdOutlineCount> heights{};
-    std::ranges::copy(kCrowdOutlineHeights, heights.begin());
-    heights.back() = usedHeight(kind);
-    return heights;
-}
-
 MeshData billboardMesh(const Billboard& billboard, Vec3 facing, float phase) {
+    // The empty top of a cell is left out.
+    const float used = billboard.kind == kCheeringKind ? 0.99f : billboard.kind < kSpectatorKinds ? 0.9f : 0.62f;
     const Vec2 cells(kCrowdAtlasColumns, kCrowdAtlasRows);
-    MeshData mesh;
-    for (std::uint32_t row = 0; row + 1 < kCrowdOutlineCount; ++row) {
-        const std::uint32_t first = row * 2;
-        mesh.indices.insert(mesh.indices.end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
-    }
-    for (const float up : outlineHeights(billboard.kind)) {
+    MeshData mesh{.indices = {0, 2, 1, 1, 2, 3}};
+    for (const float up : {0.0f, used}) {
         for (const float side : {-0.5f, 0.5f}) {
             const float sway = up > 0 && billboard.kind != kEmptySeat ? phase : 0;
             mesh.vertices.push_back({.position = billboard.foot + kUp * (up * kCellMetres.y * billboard.scale),
@@ -171,37 +155,22 @@ void addRow(std::vector<Billboard>& crowd, const Sector& sector, Level level, Co
 
 Image crowdOutline(const Image& atlas) {
     constexpr int kMarginPixels = 3;  // the coarser mip levels spread the picture a little
-    Image outline(kCrowdAtlasColumns * kCrowdOutlineCount, kCrowdAtlasRows, Color(1));
+    Image outline(kCrowdAtlasColumns, kCrowdAtlasRows, Color(1));
     for (int row = 0; row < kCrowdAtlasRows; ++row) {
         for (int column = 0; column < kCrowdAtlasColumns; ++column) {
-            const int kind = column + row / kCrowdFacingCount * kCrowdAtlasColumns;
-            const auto heights = outlineHeights(kind);
-            // Of each stretch between two heights, the columns of pixels that show anything.
-            std::array<glm::ivec2, kCrowdOutlineCount - 1> stretches{};
-            for (std::size_t stretch = 0; stretch < stretches.size(); ++stretch) {
-                const int bottom = static_cast<int>(heights[stretch] * kCellPixels.y);
-                const int top =
-                    std::min(static_cast<int>(std::ceil(heights[stretch + 1] * kCellPixels.y)) + 1, kCellPixels.y);
-                glm::ivec2 shown(kCellPixels.x / 2);
-                for (int y = bottom; y < top; ++y) {
-                    const int yFromTop = atlas.height - 1 - row * kCellPixels.y - y;
-                    for (int x = 0; x < kCellPixels.x; ++x) {
-                        if (atlas.pixel(column * kCellPixels.x + x, yFromTop).a <= 0) continue;
+            glm::ivec2 shown(kCellPixels.x / 2);
+            for (int y = 0; y < kCellPixels.y; ++y) {
+                for (int x = 0; x < kCellPixels.x; ++x) {
+                    if (atlas.pixel(column * kCellPixels.x + x, (kCrowdAtlasRows - 1 - row) * kCellPixels.y + y).a >
+                        0) {
                         shown = {std::min(shown.x, x - kMarginPixels), std::max(shown.y, x + 1 + kMarginPixels)};
                     }
                 }
-                stretches[stretch] = glm::clamp(shown, 0, kCellPixels.x);
             }
-            // An edge at each height holds the stretches on both sides of it, so the straight edges between hold them.
-            for (int height = 0; height < kCrowdOutlineCount; ++height) {
-                const glm::ivec2 below = stretches[std::max(height - 1, 0)];
-                const glm::ivec2 above = stretches[std::min<std::size_t>(height, stretches.size() - 1)];
-                const Vec2 edges =
-                    Vec2(std::min(below.x, above.x), std::max(below.y, above.y)) / static_cast<float>(kCellPixels.x);
-                // Rounded outwards to what a byte holds.
-                const Vec2 stored(std::floor(edges.x * 255) / 255, std::ceil(edges.y * 255) / 255);
-                outline.setPixel(column * kCrowdOutlineCount + height, kCrowdAtlasRows - 1 - row, Color(stored, 0, 1));
-            }
+            const Vec2 edges = Vec2(glm::clamp(shown, 0, kCellPixels.x)) / static_cast<float>(kCellPixels.x);
+            // Rounded outwards to what a byte holds.
+            const Vec2 stored(std::floor(edges.x * 255) / 255, std::ceil(edges.y * 255) / 255);
+            outline.setPixel(column, kCrowdAtlasRows - 1 - row, Color(stored, 0, 1));
         }
     }
     return outline;
