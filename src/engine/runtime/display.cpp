@@ -1,6 +1,9 @@
 #include "engine/runtime/display.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <thread>
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -23,6 +26,14 @@ const char* visibleDrivers() {
     return isSet("WAYLAND_DISPLAY") ? "wayland" : "kmsdrm";
 }
 
+// Without a GPU the driver paints with a thread for each core, and the thread that hands it the draws would then
+// share a core with one of them; yet it is the thread that every frame waits for. It keeps a core of its own, unless
+// whoever starts the game chose otherwise.
+void leaveTheDrawingThreadACore() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    if (cores > 1) setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), 0);
+}
+
 SDL_Window* createWindow(const RuntimeOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -41,6 +52,7 @@ SDL_Window* createWindow(const RuntimeOptions& options) {
 }  // namespace
 
 Display::Video::Video(Output output) {
+    leaveTheDrawingThreadACore();
     if (output == Output::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else {
