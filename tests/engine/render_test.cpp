@@ -189,17 +189,17 @@ TEST_F(Rendering, EveryFigureKeepsItsOwnPictureAndSmoothEdges) {
 }
 
 // One that would need more of the sheet than the others together may have is drawn aside at less than its usual size,
-// and still lies where it belongs: 576 by 384 pixels.
-TEST_F(Rendering, AFigureTooLargeForTwiceItsSizeFillsItsPlace) {
+// and still lies where it belongs: 672 by 456 pixels.
+TEST_F(Rendering, AFigureTooLargeForTheSheetFillsItsPlace) {
     launch();
     addCamera();
     MeshRenderer& quad = addQuad({0, 0, 0}, {.color = kGreen});
-    quad.object().localScale = {2.4f, 1.6f, 1};
+    quad.object().localScale = {2.8f, 1.9f, 1};
     quad.object().add<Figure>();
 
     const Image frame = runtime->screenshot();
     for (const glm::ivec2& corner :
-         {glm::ivec2(112, 48), glm::ivec2(687, 48), glm::ivec2(112, 431), glm::ivec2(687, 431)}) {
+         {glm::ivec2(64, 12), glm::ivec2(735, 12), glm::ivec2(64, 467), glm::ivec2(735, 467)}) {
         const glm::ivec2 outwards(corner.x < 400 ? -1 : 1, corner.y < 240 ? -1 : 1);
         EXPECT_THAT(frame.pixel(corner.x - 2 * outwards.x, corner.y - 2 * outwards.y), IsColor(kGreen));
         EXPECT_THAT(frame.pixel(corner.x + 2 * outwards.x, corner.y), IsColor(kBlack));

@@ -1,12 +1,12 @@
 #include "engine/runtime/display.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <thread>
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <sched.h>
 
 #include "engine/render/frame.h"
 
@@ -30,7 +30,12 @@ const char* visibleDrivers() {
 // share a core with one of them; yet it is the thread that every frame waits for. It keeps a core of its own, unless
 // whoever starts the game chose otherwise.
 void leaveTheDrawingThreadACore() {
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    // The cores this process may run on, which may be fewer than the machine has.
+    const int cores = sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                          ? CPU_COUNT(&allowed)
+                          : static_cast<int>(std::thread::hardware_concurrency());
     if (cores > 1) setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), 0);
 }
 

@@ -10,7 +10,7 @@
 namespace tennis::rendering {
 namespace {
 
-// Half as many texels as twice the size, and a stranger sees no difference in the figures' edges.
+// A little over half the texels of twice the size, for edges that look as smooth.
 constexpr float kOversampling = 1.5f;
 constexpr int kAreaBudget = 380'000;  // pixels of the view, for all of its figures together
 // Texels of the sheet, for all of its patches together: a walk-on's close figure alone would ask for more, and the
