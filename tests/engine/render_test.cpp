@@ -236,6 +236,26 @@ TEST_F(Rendering, AShaderFirstDrawnAfterOthersWereMadeStillCompiles) {
     EXPECT_THAT(frame.pixel(50, 50), IsColor(kRed));
 }
 
+// A sprite shares its program with the surface of the same source, yet is still blended; and a shared shader that was
+// given back with everything that drew with it is made again.
+TEST_F(Rendering, ShadersOfOneSourceShareAProgramButEachKeepsItsBlendingAndOneGivenBackIsMadeAgain) {
+    constexpr const char* kTint = "void main() { fragColor = color; }";
+    const SharedShader tint(Shader{.name = "Tint", .fragmentSource = kTint});
+    const auto sprite = std::make_shared<Shader>(Shader{.name = "TintSprite", .fragmentSource = kTint, .sprite = true});
+    MeshRenderer& below = addQuad({-0.5f, 0, 0}, {.shader = tint.get(), .color = kRed});
+    MeshRenderer& above = addQuad({0, 0, -1}, {.shader = sprite, .color = Color(0, 0.5f, 0, 0.5f)});
+    const Image frame = runtime->screenshot();
+    EXPECT_THAT(frame.pixel(88, 50), IsColor(Color(0.5f, 0.5f, 0, 1)));
+    EXPECT_THAT(frame.pixel(115, 50), IsColor(Color(0, 0.5f, 0, 1)));
+
+    below.object().destroy();
+    above.object().destroy();
+    tick();
+    runtime->screenshot();
+    addQuad({0, 0, 0}, {.shader = tint.get(), .color = kBlue});
+    EXPECT_THAT(runtime->screenshot().pixel(100, 50), IsColor(kBlue));
+}
+
 // The renderer lets the vertices of a mesh read from a file go once the driver has them.
 TEST_F(Rendering, AMeshFromAFileStillDrawsAndGivesItsVerticesAfterTheUpload) {
     const TemporaryFolder assets;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/math.h"
 #include "engine/render/texture.h"
@@ -27,6 +28,26 @@ struct Shader {
 };
 
 using ShaderPtr = std::shared_ptr<const Shader>;
+
+// A shader that one screen's objects share. The driver's program for it lives only while something draws with it, so
+// a screen that is left does not keep its programs.
+class SharedShader {
+public:
+    explicit SharedShader(Shader definition) : definition_(std::move(definition)) {}
+
+    ShaderPtr get() const {
+        ShaderPtr shader = shared_.lock();
+        if (!shader) {
+            shader = std::make_shared<const Shader>(definition_);
+            shared_ = shader;
+        }
+        return shader;
+    }
+
+private:
+    Shader definition_;
+    mutable std::weak_ptr<const Shader> shared_;
+};
 
 // "Lit": texture × colour × vertex colour under the scene's lighting; params[0] is (specular, shininess, 0, 0).
 // "Unlit": texture × colour × vertex colour. "Sprites/Default": the same, always blended and two-sided.

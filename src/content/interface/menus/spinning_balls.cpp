@@ -10,8 +10,8 @@ namespace {
 
 // A disc that is shaded as a sphere, so its edge is smooth. The vertex stage hands on the screen's axes in the ball's
 // own space, and the seam is drawn there, which is how it turns.
-const ShaderPtr kBallShader = std::make_shared<Shader>(Shader{.name = "MenuBall",
-                                                              .fragmentSource = R"(
+const SharedShader kBallShader(Shader{.name = "MenuBall",
+                                      .fragmentSource = R"(
 void main() {
     float radius = length(uv.xy);
     float coverage = clamp((1.0 - radius) / fwidth(uv.x) + 0.5, 0.0, 1.0);
@@ -25,7 +25,7 @@ void main() {
     float rim = pow(1.0 - normal.z, 3.0) * smoothstep(-0.3, 0.9, dot(uv.xy, vec2(0.7, -0.7)));
     fragColor = vec4(surface * mix(vec3(0.3, 0.44, 0.4), vec3(1.0), light) + rim * vec3(0.2, 0.45, 0.8), 1.0) * coverage;
 })",
-                                                              .vertexSource = R"(
+                                      .vertexSource = R"(
 void displace() {
     float radius = length(model[0].xyz);
     mat3 intoBall = transpose(mat3(model)) / radius;
@@ -72,7 +72,7 @@ void addSpinningBalls(Object& menu, Camera& camera) {
     for (int number = 1; const Flight& flight : kFlights) {
         Object& ball = menu.addChild("tennis");
         ball.localScale = Vec3(flight.radius * metresPerUnit);
-        addQuad(ball, {.shader = kBallShader,
+        addQuad(ball, {.shader = kBallShader.get(),
                        .color = theme::kBallYellow,
                        .renderQueue = kTransparentQueue + 1,
                        .blended = true});

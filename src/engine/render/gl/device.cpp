@@ -76,9 +76,15 @@ GpuMesh& Device::mesh(const MeshPtr& mesh) {
 }
 
 Program& Device::program(const ShaderPtr& shader) {
-    return programs_.get(shader, [&] {
-        compilerInUse_ = true;
-        return std::make_unique<Program>(*shader);
+    return *programs_.get(shader, [&] {
+        std::weak_ptr<Program>& compiled = programsBySource_[{shader->vertexSource, shader->fragmentSource}];
+        std::shared_ptr<Program> program = compiled.lock();
+        if (!program) {
+            compilerInUse_ = true;
+            program = std::make_shared<Program>(*shader);
+            compiled = program;
+        }
+        return std::make_unique<std::shared_ptr<Program>>(std::move(program));
     });
 }
 
@@ -91,6 +97,7 @@ void Device::dropUnusedCopies() {
     surfaces_.sweep();
     meshes_.sweep();
     programs_.sweep();
+    std::erase_if(programsBySource_, [](const auto& entry) { return entry.second.expired(); });
 }
 
 }  // namespace tennis::rendering

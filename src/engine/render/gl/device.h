@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/gl/gpu_mesh.h"
 #include "engine/render/gl/gpu_texture.h"
@@ -65,7 +68,9 @@ private:
     GpuCopies<Texture, GpuTexture> textures_;
     GpuCopies<Texture, Surface> surfaces_;
     GpuCopies<Mesh, GpuMesh> meshes_;
-    GpuCopies<Shader, Program> programs_;
+    // Shaders that differ only in how their surfaces are blended or culled share one program.
+    GpuCopies<Shader, std::shared_ptr<Program>> programs_;
+    std::map<std::pair<std::string, std::string>, std::weak_ptr<Program>> programsBySource_;
 };
 
 }  // namespace tennis::rendering
