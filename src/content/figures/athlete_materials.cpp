@@ -40,11 +40,11 @@ constexpr std::array<Vec4, 5> kSheens{
 }  // namespace
 
 MaterialPtr makeAthleteMaterial(std::string name, Finish finish) {
-    static const auto surface = std::make_shared<const Shader>(Shader{"Athlete", kSurfaceSource});
-    static const auto strings = std::make_shared<const Shader>(Shader{"RacketStrings", kStringsSource});
+    static const SharedShader surface(Shader{"Athlete", kSurfaceSource});
+    static const SharedShader strings(Shader{"RacketStrings", kStringsSource});
     const bool isStrings = finish == Finish::Strings;
     return makeMaterial({.name = std::move(name),
-                         .shader = isStrings ? strings : surface,
+                         .shader = isStrings ? strings.get() : surface.get(),
                          .params = {kSheens[static_cast<std::size_t>(finish)]},
                          .renderQueue = isStrings ? kTransparentQueue : kOpaqueQueue,
                          .blended = isStrings,

@@ -70,48 +70,49 @@ void displace() {
     uv.xy = vec2(cell.x + across, uv.y * kCells.y + facing) / kCells;
 })";
 
-ShaderPtr make(std::string name, std::string fragment, std::string vertex = {}) {
-    return std::make_shared<Shader>(Shader{std::move(name), std::move(fragment), std::move(vertex)});
+// Each is made anew for each match, so that the menu keeps none of their programs.
+SharedShader make(std::string name, std::string fragment, std::string vertex = {}) {
+    return SharedShader(Shader{std::move(name), std::move(fragment), std::move(vertex)});
 }
 
 }  // namespace
 
 ShaderPtr solid() {
-    static const ShaderPtr shader = make("Solid", "void main() { fragColor = vec4(vertexColor.rgb, 1.0); }");
-    return shader;
+    static const SharedShader shader = make("Solid", "void main() { fragColor = vec4(vertexColor.rgb, 1.0); }");
+    return shader.get();
 }
 
 ShaderPtr ground() {
-    static const ShaderPtr shader = make("Ground", kGround);
-    return shader;
+    static const SharedShader shader = make("Ground", kGround);
+    return shader.get();
 }
 
 ShaderPtr band() {
-    static const ShaderPtr shader = make("Band", kBand);
-    return shader;
+    static const SharedShader shader = make("Band", kBand);
+    return shader.get();
 }
 
 ShaderPtr netting() {
-    static const ShaderPtr shader = make("Netting", kBars + kNetting);
-    return shader;
+    static const SharedShader shader = make("Netting", kBars + kNetting);
+    return shader.get();
 }
 
 ShaderPtr terrace() {
-    static const ShaderPtr shader = make("Terrace", kBars + kTerrace);
-    return shader;
+    static const SharedShader shader = make("Terrace", kBars + kTerrace);
+    return shader.get();
 }
 
 ShaderPtr sign() {
-    static const ShaderPtr shader = make("Sign", kSign);
-    return shader;
+    static const SharedShader shader = make("Sign", kSign);
+    return shader.get();
 }
 
 ShaderPtr crowd() {
-    static const ShaderPtr shader =
+    static const SharedShader shader =
         make("Crowd", kCrowd,
              fmt::format("const float kFacingStep = {:.1f}, kLastFacing = {}.0; const vec2 kCells = vec2({}, {});{}",
                          kCrowdFacingStep, kCrowdFacingCount - 1, kCrowdAtlasColumns, kCrowdAtlasRows, kCrowdVertex));
-    return shader;
+    return shader.get();
 }
 
 }  // namespace tennis::scenery_shaders

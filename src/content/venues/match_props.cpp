@@ -8,8 +8,8 @@ constexpr Color kShadowColor = rgb(0x040818);
 
 // A disc that faces the eye and is shaded as a sphere, which gives it a smooth edge at any size. It is drawn larger the
 // further away it is, so that it stays easy to follow at the far baseline.
-const ShaderPtr kBallShader = std::make_shared<Shader>(Shader{.name = "Ball",
-                                                              .fragmentSource = R"(
+const SharedShader kBallShader(Shader{.name = "Ball",
+                                      .fragmentSource = R"(
 void main() {
     float radius = length(uv.xy);
     float coverage = clamp((1.0 - radius) / fwidth(uv.x) + 0.5, 0.0, 1.0);
@@ -20,7 +20,7 @@ void main() {
     vec3 felt = mix(vec3(0.5, 0.62, 0.1), color.rgb, light);
     fragColor = vec4(mix(felt, vec3(1.0), seam * 0.5 * light), 1.0) * coverage;
 })",
-                                                              .vertexSource = R"(
+                                      .vertexSource = R"(
 void displace() {
     vec3 centre = model[3].xyz;
     vec3 away = centre - eyePosition;
@@ -65,7 +65,7 @@ TrailRenderer& addBallLook(Object& ball) {
     auto& picture = ball.addChild("Felt").add<MeshRenderer>();
     picture.mesh = unitQuad();
     picture.material = makeMaterial({.name = "Ball",
-                                     .shader = kBallShader,
+                                     .shader = kBallShader.get(),
                                      .color = rgb(0xf0ff48),
                                      .renderQueue = kTransparentQueue + 2,
                                      .blended = true});
