@@ -59,7 +59,8 @@ GpuTexture& Device::texture(const TexturePtr& texture) {
 
 void Device::bind(const TexturePtr& picture, int unit, GpuTexture::Filter filter, bool tiled) {
     if (!picture) return texture(whiteTexture()).bind(unit, GpuTexture::Filter::Nearest);
-    texture(picture).bind(unit, picture->mipmapped ? filter : GpuTexture::Filter::Linear, tiled);
+    const auto whole = software_ && picture->smooth ? GpuTexture::Filter::Nearest : GpuTexture::Filter::Linear;
+    texture(picture).bind(unit, picture->mipmapped ? filter : whole, tiled);
 }
 
 Surface& Device::surface(const TexturePtr& target) {
