@@ -9,7 +9,7 @@
 namespace tennis::bake {
 namespace {
 
-constexpr std::array kTriangleShares{0.11f, 0.32f, 1.f, 2.1f, 4.6f};  // by Detail, beside the match level
+constexpr std::array kTriangleShares{0.11f, 0.2f, 1.f, 2.1f, 4.6f};  // by Detail, beside the match level
 // The near player is drawn at the match level, no taller than a third of the screen, where a quarter of its triangles
 // lie on flat areas that shape nothing. The levels below are still thinned from the full count.
 constexpr float kMatchLevelShare = 0.75f;
