@@ -29,6 +29,7 @@ void keepLargeBlocksOffTheHeap() {
 
 Device::Device() : software_(hasSoftwareDriver()) {
     if (software_) keepLargeBlocksOffTheHeap();
+    GpuTexture::forgetBindings();
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
