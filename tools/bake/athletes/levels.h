@@ -8,9 +8,9 @@
 
 namespace tennis::bake {
 
-// The near player is drawn at the match level, no taller than a third of the screen, where a quarter of its triangles
-// lie on flat areas that shape nothing.
-inline constexpr float kMatchLevelShare = 0.75f;
+// The near player is drawn at the match level, no taller than a third of the screen and mostly a fifth, where three
+// fifths of its triangles keep every outline and fold that shows.
+inline constexpr float kMatchLevelShare = 0.6f;
 
 // One piece of a figure at every level of detail.
 class Levels {
