@@ -175,7 +175,7 @@ void FigureSmoother::drawAside(const DrawList& list, const Patch& patch) {
     }
 }
 
-// All patches go in one call: each costs the driver as much as the few pixels that it adds.
+// All patches go in one call: a call of its own would cost the driver more than a patch's few pixels do.
 void FigureSmoother::layIntoScene() {
     if (patches_.empty()) return;
     const Program& program = device_.program(kLayShader);
