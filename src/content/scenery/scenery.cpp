@@ -61,6 +61,12 @@ private:
         return texture;
     }
 
+    // The light baked into the floor changes gently from texel to texel.
+    static TexturePtr lightMap(TexturePtr texture) {
+        if (texture) texture->smooth = true;
+        return withoutMips(std::move(texture));
+    }
+
     static Object& show(Object& object, std::string_view meshPath, Material material) {
         auto& renderer = object.add<MeshRenderer>();
         renderer.mesh = loadMesh(meshPath);
@@ -77,7 +83,7 @@ private:
     void addGround(std::string_view piece, std::string_view grain) {
         add(piece, {.shader = shaders::ground(),
                     .mainTexture = loadTexture(grain),
-                    .secondTexture = withoutMips(texture("GroundMap")),
+                    .secondTexture = lightMap(texture("GroundMap")),
                     .tiled = true});
     }
 

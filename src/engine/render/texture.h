@@ -34,7 +34,10 @@ public:
     std::optional<Image> pixels() const;
 
     bool mipmapped = true;  // a picture that is never shrunk much is cheaper to draw without
-    bool halved = false;    // one that is only seen from afar takes a quarter of the memory; set it before it is drawn
+    // One without mips whose neighbouring texels barely differ, as a baked light map's: without a GPU it is read from
+    // the nearest texel, which looks the same and costs less than blending four.
+    bool smooth = false;
+    bool halved = false;  // one that is only seen from afar takes a quarter of the memory; set it before it is drawn
 
 private:
     std::string name_;

@@ -173,7 +173,8 @@ Levels Head::mesh() const {
     // The shadows of the features are painted, since vertices are too far apart to carry them.
     const Field featureless = [this](Vec3 point) { return onBody(point, skull(point)); };
 
-    const Levels levels = Levels::reduce(dense, 1150, importance).map([&](MeshData mesh) {
+    // In the match the head is a couple of dozen pixels high, and its features are painted: half its triangles do.
+    const Levels levels = Levels::reduce(dense, 1150, importance, 0.5f).map([&](MeshData mesh) {
         occlude(mesh, featureless, kSkinShadowReach);
         for (Vertex& vertex : mesh.vertices) {
             vertex.position -= vertex.normal * 0.003f * ease(0, -kNeckOverlap, anatomy_.aboveNeckSeam(vertex.position));

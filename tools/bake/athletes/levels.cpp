@@ -9,10 +9,7 @@
 namespace tennis::bake {
 namespace {
 
-constexpr std::array kTriangleShares{0.11f, 0.32f, 1.f, 2.1f, 4.6f};  // by Detail, beside the match level
-// The near player is drawn at the match level, no taller than a third of the screen, where a quarter of its triangles
-// lie on flat areas that shape nothing. The levels below are still thinned from the full count.
-constexpr float kMatchLevelShare = 0.75f;
+constexpr std::array kTriangleShares{0.11f, 0.2f, 1.f, 2.1f, 4.6f};  // by Detail, beside the match level
 
 float triangleShare(Detail detail) {
     return kTriangleShares[static_cast<std::size_t>(detail)];
@@ -24,7 +21,7 @@ Levels::Levels(const std::function<MeshData(Detail)>& build) {
     std::ranges::transform(kDetails, meshes_.begin(), build);
 }
 
-Levels Levels::reduce(const MeshData& dense, int matchTriangles, const Field& importance) {
+Levels Levels::reduce(const MeshData& dense, int matchTriangles, const Field& importance, float matchShare) {
     Levels levels;
     const MeshData* finer = &dense;
     MeshData fullMatch;
@@ -33,8 +30,7 @@ Levels Levels::reduce(const MeshData& dense, int matchTriangles, const Field& im
         mesh = simplify(*finer, static_cast<int>(matchTriangles * triangleShare(detail)), importance);
         finer = &mesh;
         if (detail != Detail::Match) continue;
-        fullMatch =
-            std::exchange(mesh, simplify(mesh, static_cast<int>(matchTriangles * kMatchLevelShare), importance));
+        fullMatch = std::exchange(mesh, simplify(mesh, static_cast<int>(matchTriangles * matchShare), importance));
         finer = &fullMatch;
     }
     return levels;

@@ -8,6 +8,10 @@
 
 namespace tennis::bake {
 
+// The near player is drawn at the match level, no taller than a third of the screen and mostly a fifth, where three
+// fifths of its triangles keep every outline and fold that shows.
+inline constexpr float kMatchLevelShare = 0.6f;
+
 // One piece of a figure at every level of detail.
 class Levels {
 public:
@@ -15,8 +19,9 @@ public:
     explicit Levels(const std::function<MeshData(Detail)>& build);
 
     // Thins a dense mesh out in proportion to `matchTriangles` at each level, the coarser from the finer; the match
-    // level keeps a share of that, and the levels below it are thinned from the full count.
-    static Levels reduce(const MeshData& dense, int matchTriangles, const Field& importance = {});
+    // level keeps `matchShare` of that, and the levels below it are thinned from the full count.
+    static Levels reduce(const MeshData& dense, int matchTriangles, const Field& importance = {},
+                         float matchShare = kMatchLevelShare);
 
     const MeshData& operator[](Detail detail) const { return meshes_[static_cast<std::size_t>(detail)]; }
     Levels& operator+=(const Levels& other);

@@ -29,6 +29,7 @@ void keepLargeBlocksOffTheHeap() {
 
 Device::Device() : software_(hasSoftwareDriver()) {
     if (software_) keepLargeBlocksOffTheHeap();
+    GpuTexture::forgetBindings();
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -59,7 +60,8 @@ GpuTexture& Device::texture(const TexturePtr& texture) {
 
 void Device::bind(const TexturePtr& picture, int unit, GpuTexture::Filter filter, bool tiled) {
     if (!picture) return texture(whiteTexture()).bind(unit, GpuTexture::Filter::Nearest);
-    texture(picture).bind(unit, picture->mipmapped ? filter : GpuTexture::Filter::Linear, tiled);
+    const auto whole = software_ && picture->smooth ? GpuTexture::Filter::Nearest : GpuTexture::Filter::Linear;
+    texture(picture).bind(unit, picture->mipmapped ? filter : whole, tiled);
 }
 
 Surface& Device::surface(const TexturePtr& target) {

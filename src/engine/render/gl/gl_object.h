@@ -27,7 +27,8 @@ private:
 using GlBuffer = GlObject<glGenBuffers, glDeleteBuffers>;
 using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
 using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
-using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
+void deleteTextures(GLsizei count, const GLuint* names);  // and forgets where they were bound
+using GlTexture = GlObject<glGenTextures, deleteTextures>;
 using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 
 inline void setCapability(GLenum capability, bool enabled) {

@@ -8,7 +8,18 @@ namespace {
 
 constexpr int kSamples = 4;
 // Nothing samples from this unit, so making a texture never disturbs a draw that is being set up.
-constexpr GLenum kSpareUnit = GL_TEXTURE7;
+constexpr int kSpareUnit = 7;
+
+// What each unit holds, so that a draw that samples the same picture as the one before it leaves the driver alone:
+// binding the same name again costs it as much as binding another.
+constexpr int kNoUnit = -1;
+int activeUnit = kNoUnit;
+std::array<GLuint, kSpareUnit + 1> boundNames{};
+
+void bindOn(int unit, GLuint name) {
+    if (std::exchange(activeUnit, unit) != unit) glActiveTexture(GL_TEXTURE0 + unit);
+    if (std::exchange(boundNames[unit], name) != name) glBindTexture(GL_TEXTURE_2D, name);
+}
 
 void flipRows(Image& image) {
     const std::ptrdiff_t stride = image.width * 4;
@@ -40,10 +51,21 @@ void attachSamples(GLuint renderbuffer, GLenum attachment, GLenum format, glm::i
 
 }  // namespace
 
+void deleteTextures(GLsizei count, const GLuint* names) {
+    for (GLuint& bound : boundNames) {
+        if (std::find(names, names + count, bound) != names + count) bound = 0;
+    }
+    glDeleteTextures(count, names);
+}
+
+void GpuTexture::forgetBindings() {
+    activeUnit = kNoUnit;
+    boundNames.fill(0);
+}
+
 GpuTexture::GpuTexture(Image image) : opaque_(premultiply(image)) {
     flipRows(image);
-    glActiveTexture(kSpareUnit);
-    glBindTexture(GL_TEXTURE_2D, name_);
+    bindOn(kSpareUnit, name_);
     // Saying that there is one level keeps the driver from reserving room for more.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -51,14 +73,12 @@ GpuTexture::GpuTexture(Image image) : opaque_(premultiply(image)) {
 }
 
 GpuTexture::GpuTexture(glm::ivec2 size, GLenum format) {
-    glActiveTexture(kSpareUnit);
-    glBindTexture(GL_TEXTURE_2D, name_);
+    bindOn(kSpareUnit, name_);
     glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
 }
 
 void GpuTexture::bind(int unit, Filter filter, bool repeats) {
-    glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, name_);
+    bindOn(unit, name_);
     if (filter >= Filter::NearestMip && !std::exchange(hasMips_, true)) glGenerateMipmap(GL_TEXTURE_2D);
     if (sampling_ == std::pair(filter, repeats)) return;
     sampling_ = {filter, repeats};

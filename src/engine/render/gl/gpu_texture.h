@@ -20,7 +20,9 @@ public:
     explicit GpuTexture(Image image);
     GpuTexture(glm::ivec2 size, GLenum format);
 
+    // Leaves the unit active, with the texture bound on it.
     void bind(int unit, Filter filter, bool repeats = false);
+    static void forgetBindings();  // for a new context, whose units hold nothing
 
     GLuint name() const { return name_; }
     bool isOpaque() const { return opaque_; }

@@ -23,10 +23,10 @@ constexpr int kGutter = 2;  // texels between neighbours on the sheet, so that n
 // One bilinear sample blends the texels under the pixel. The depth is the nearest of four around it.
 const ShaderPtr kLayShader = std::make_shared<Shader>(Shader{.name = "Figure", .fragmentSource = R"(
 void main() {
-    vec2 at = params[1].xy + uv.xy * params[0].xy;
+    vec2 at = uv.xy;
     fragColor = textureLod(mainTexture, at, 0.0);
     if (fragColor.a == 0.0) discard;
-    vec2 d = params[0].zw;
+    vec2 d = params[0].xy;
     gl_FragDepth = min(
         min(textureLod(secondTexture, at + d, 0.0).r, textureLod(secondTexture, at - d, 0.0).r),
         min(textureLod(secondTexture, at + vec2(d.x, -d.y), 0.0).r, textureLod(secondTexture, at + vec2(-d.x, d.y), 0.0).r));
@@ -175,11 +175,13 @@ void FigureSmoother::drawAside(const DrawList& list, const Patch& patch) {
     }
 }
 
+// All patches go in one call: a call of its own would cost the driver more than a patch's few pixels do.
 void FigureSmoother::layIntoScene() {
     if (patches_.empty()) return;
     const Program& program = device_.program(kLayShader);
     program.use();
     program.setView(Mat4(1), Vec3(0));
+    program.setModel(Mat4(1));
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glEnable(GL_BLEND);
@@ -187,14 +189,28 @@ void FigureSmoother::layIntoScene() {
     sheet_->color().bind(0, GpuTexture::Filter::Linear);
     sheet_->depth().bind(1, GpuTexture::Filter::Nearest);
     const Vec2 texel = 1.0f / Vec2(sheet_->size());
-    // Far to near, so that the soft edge of a figure blends over one behind it rather than over what lies under both.
+    program.setSurface(kWhite, {Vec4(texel / 2.0f, 0, 0)});
+    layQuads(texel);
+    quads_.draw();
+}
+
+// Far to near, so that the soft edge of a figure blends over one behind it rather than over what lies under both.
+void FigureSmoother::layQuads(Vec2 texel) {
+    MeshData data;
     for (const Patch& patch : std::views::reverse(patches_)) {
-        const Vec2 size(patch.size);
-        program.setModel(scaleAndMove(2.0f * size / viewSize_, (2.0f * Vec2(patch.corner) + size) / viewSize_ - 1.0f));
-        program.setSurface(kWhite,
-                           {Vec4(Vec2(patch.texels) * texel, texel / 2.0f), Vec4(Vec2(patch.onSheet) * texel, 0, 0)});
-        device_.mesh(unitQuad()).draw();
+        const Vec2 from = 2.0f * Vec2(patch.corner) / viewSize_ - 1.0f;
+        const Vec2 span = 2.0f * Vec2(patch.size) / viewSize_;
+        const Vec2 sheetFrom = Vec2(patch.onSheet) * texel;
+        const Vec2 sheetSpan = Vec2(patch.texels) * texel;
+        const auto first = static_cast<std::uint32_t>(data.vertices.size());
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+            data.vertices.push_back(
+                {.position = {from + corner * span, 0}, .uv = {sheetFrom + corner * sheetSpan, 0, 0}});
+        }
+        data.indices.insert(data.indices.end(), {first, first + 2, first + 1, first + 2, first + 3, first + 1});
     }
+    quads_.setVertices(data.vertices);
+    quads_.setIndices(data.indices);
 }
 
 }  // namespace tennis::rendering

@@ -32,11 +32,13 @@ private:
     glm::ivec2 smallestSheet(int widest);
     Surface& takeSheet();
     void drawAside(const DrawList& list, const Patch& patch);
+    void layQuads(Vec2 texel);
 
     Device& device_;
     ItemDrawer& drawer_;
     std::vector<Patch> patches_;  // nearest first
     Surface* sheet_ = nullptr;
+    GpuMesh quads_;  // where the patches are laid, remade each frame
     std::list<Surface> busySurfaces_;
     std::list<Surface> idleSurfaces_;  // those of the last frame
     Vec2 viewSize_{1};
