@@ -60,8 +60,8 @@ GpuTexture& Device::texture(const TexturePtr& texture) {
 
 void Device::bind(const TexturePtr& picture, int unit, GpuTexture::Filter filter, bool tiled) {
     if (!picture) return texture(whiteTexture()).bind(unit, GpuTexture::Filter::Nearest);
-    const auto whole = software_ && picture->smooth ? GpuTexture::Filter::Nearest : GpuTexture::Filter::Linear;
-    texture(picture).bind(unit, picture->mipmapped ? filter : whole, tiled);
+    const auto withoutMips = software_ && picture->smooth ? GpuTexture::Filter::Nearest : GpuTexture::Filter::Linear;
+    texture(picture).bind(unit, picture->mipmapped ? filter : withoutMips, tiled);
 }
 
 Surface& Device::surface(const TexturePtr& target) {
