@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include <curl/curl.h>
+#include "engine/net/curl_library.h"
 
 namespace tennis {
 namespace {
@@ -13,11 +13,21 @@ std::size_t dropResponse(char*, std::size_t size, std::size_t count, void*) {
     return size * count;
 }
 
+// Where the library is missing no address can be sent to; why has been logged.
+const CurlLibrary* curlIfAvailable() {
+    try {
+        return &curl();
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 struct HttpRequest::Transfer {
-    CURLM* multi = curl_multi_init();
-    CURL* easy = curl_easy_init();
+    const CurlLibrary& curl = tennis::curl();
+    CURLM* multi = curl.multiInit();
+    CURL* easy = curl.easyInit();
     curl_slist* headers = nullptr;
     std::string body;
     bool ended = false;
@@ -25,23 +35,23 @@ struct HttpRequest::Transfer {
     std::string error;
 
     ~Transfer() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_multi_cleanup(multi);
-        curl_slist_free_all(headers);
+        curl.multiRemoveHandle(multi, easy);
+        curl.easyCleanup(easy);
+        curl.multiCleanup(multi);
+        curl.slistFreeAll(headers);
     }
 
     template <class T>
     void set(CURLoption option, T value) {
-        const CURLcode result = curl_easy_setopt(easy, option, value);
-        if (result != CURLE_OK) throw std::runtime_error(curl_easy_strerror(result));
+        const CURLcode result = curl.easySetopt(easy, option, value);
+        if (result != CURLE_OK) throw std::runtime_error(curl.easyStrerror(result));
     }
 
     void finish(CURLcode result) {
         ended = true;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         if (result != CURLE_OK) {
-            error = curl_easy_strerror(result);
+            error = curl.easyStrerror(result);
         } else if (status >= 400) {
             error = "HTTP status " + std::to_string(status);
         }
@@ -54,7 +64,7 @@ HttpRequest::HttpRequest(Definition definition) : transfer_(std::make_unique<Tra
     // Without this, a large body waits for a go-ahead that many servers never send.
     definition.headers.emplace_back("Expect:");
     for (const std::string& header : definition.headers) {
-        transfer.headers = curl_slist_append(transfer.headers, header.c_str());
+        transfer.headers = transfer.curl.slistAppend(transfer.headers, header.c_str());
     }
 
     transfer.set(CURLOPT_URL, definition.url.c_str());
@@ -75,8 +85,8 @@ HttpRequest::HttpRequest(Definition definition) : transfer_(std::make_unique<Tra
     // Abandoning a request must not wait for a name look-up to end.
     transfer.set(CURLOPT_QUICK_EXIT, 1L);
 
-    const CURLMcode result = curl_multi_add_handle(transfer.multi, transfer.easy);
-    if (result != CURLM_OK) throw std::runtime_error(curl_multi_strerror(result));
+    const CURLMcode result = transfer.curl.multiAddHandle(transfer.multi, transfer.easy);
+    if (result != CURLM_OK) throw std::runtime_error(transfer.curl.multiStrerror(result));
 }
 
 HttpRequest::~HttpRequest() = default;
@@ -85,9 +95,9 @@ bool HttpRequest::poll() {
     Transfer& transfer = *transfer_;
     if (transfer.ended) return true;
     int count = 0;
-    if (curl_multi_perform(transfer.multi, &count) != CURLM_OK) {
+    if (transfer.curl.multiPerform(transfer.multi, &count) != CURLM_OK) {
         transfer.finish(CURLE_SEND_ERROR);
-    } else if (const CURLMsg* message = curl_multi_info_read(transfer.multi, &count)) {
+    } else if (const CURLMsg* message = transfer.curl.multiInfoRead(transfer.multi, &count)) {
         transfer.finish(message->data.result);
     }
     return transfer.ended;
@@ -106,16 +116,18 @@ const std::string& HttpRequest::error() const {
 }
 
 bool isWebAddress(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    const CurlLibrary* library = curlIfAvailable();
+    if (!library) return false;
+    const std::unique_ptr<CURLU, decltype(library->urlCleanup)> parsed(library->url(), library->urlCleanup);
     char* scheme = nullptr;
     // The parser refuses an address without a scheme or a host, but forgives extra slashes before the host.
     if (url.find(":///") != std::string::npos ||
-        curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
+        library->urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        library->urlGet(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
         return false;
     }
     const std::string name = scheme;
-    curl_free(scheme);
+    library->free(scheme);
     return name == "http" || name == "https";
 }
 
