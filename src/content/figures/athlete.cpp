@@ -174,7 +174,7 @@ void Athlete::sizeTextures() {
          {&slot(boy_slot::kFace, girl_slot::kFace), &slot(boy_slot::kClothes, girl_slot::kClothes),
           &slot(boy_slot::kCap, girl_slot::kCap), &slot(boy_slot::kScarf, girl_slot::kScarf)}) {
         if (const TexturePtr& texture = part->material->mainTexture)
-            texture->halved = definition_.detail == Detail::Match;
+            texture->shrinkFactor = definition_.detail == Detail::Match ? 2 : 1;
     }
 }
 

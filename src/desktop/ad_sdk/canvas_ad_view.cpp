@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "ads/package/immersive_overlay_mgr.h"
 #include "desktop/ad_sdk/ad_view.h"
 #include "engine/canvas/graphics.h"
@@ -23,6 +25,16 @@ CanvasImage& addImage(Object& ad, const Rect& units, Color color) {
     return image;
 }
 
+// The pictures are drawn for the interstitial. An overlay is never wider than the reference size in canvas units, and
+// art needs no more than twice the texels of the units it covers, so a picture in a small overlay is loaded smaller.
+TexturePtr pictureFor(const std::string& path, float widthUnits) {
+    const TexturePtr full = loadTexture(path);
+    if (!full || !(widthUnits > 0)) return full;
+    // Halvings only, so that overlays of different sizes more often share one.
+    const auto factor = std::bit_floor(static_cast<unsigned>(std::max(1.0f, full->width() / (2 * widthUnits))));
+    return loadShrunkTexture(path, static_cast<int>(factor));
+}
+
 }  // namespace
 
 void CanvasAdView::build(const std::vector<ArtworkLayer>& layers) {
@@ -41,7 +53,7 @@ void CanvasAdView::build(const std::vector<ArtworkLayer>& layers) {
         CanvasImage& image =
             addImage(ad, {rect.x * kWidth, rect.y * kWidth, rect.width * kWidth, rect.height * kWidth}, color);
         image.cornerRadius = kCornerRadius;
-        if (!picture.empty()) image.texture = loadTexture(picture);
+        if (!picture.empty()) image.texture = pictureFor(picture, rect.width * kWidth);
     }
 }
 

@@ -51,7 +51,7 @@ std::optional<Image> Texture::pixels() const {
     if (const auto* held = std::get_if<Image>(&source_)) image = *held;
     if (const auto* file = std::get_if<std::filesystem::path>(&source_)) image = readImage(*file);
     if (const auto* painter = std::get_if<Painter>(&source_)) image = (*painter)();
-    if (image && halved) image = image->shrunk(2);
+    if (image && shrinkFactor > 1) image = image->shrunk(shrinkFactor);
     return image;
 }
 
@@ -60,11 +60,12 @@ TexturePtr loadTexture(std::string_view path) {
     return cache.get(path, [path] { return openTexture(path); });
 }
 
-TexturePtr loadHalvedTexture(std::string_view path) {
-    static AssetCache<Texture> cache;
-    return cache.get(path, [path] {
+TexturePtr loadShrunkTexture(std::string_view path, int factor) {
+    if (factor <= 1) return loadTexture(path);
+    static std::map<int, AssetCache<Texture>> caches;
+    return caches[factor].get(path, [path, factor] {
         TexturePtr texture = openTexture(path);
-        if (texture && !texture->isRenderTarget()) texture->halved = true;
+        if (texture && !texture->isRenderTarget()) texture->shrinkFactor = factor;
         return texture;
     });
 }

@@ -37,7 +37,9 @@ public:
     // One without mips whose neighbouring texels barely differ, as a baked light map's: without a GPU it is read from
     // the nearest texel, which looks the same and costs less than blending four.
     bool smooth = false;
-    bool halved = false;  // one that is only seen from afar takes a quarter of the memory; set it before it is drawn
+    // One that is only seen smaller is decoded at 1/shrinkFactor of its size, and takes that squared of the memory; set
+    // it before it is drawn.
+    int shrinkFactor = 1;
 
 private:
     std::string name_;
@@ -50,9 +52,12 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 // The baked picture "<path>.png", or the render texture registered there. Logs an error and gives null when missing.
 TexturePtr loadTexture(std::string_view path);
-// The same picture at half its size, a texture of its own, for a use that never shows it larger: the driver then
-// holds a quarter of the pixels, and what is drawn from afar is what its smaller levels gave before.
-TexturePtr loadHalvedTexture(std::string_view path);
+// The same picture at 1/factor of its size, a texture of its own, for a use that never shows it larger: the driver then
+// holds 1/factor² of the pixels, and what is drawn small is what the smaller levels of the full picture gave before.
+TexturePtr loadShrunkTexture(std::string_view path, int factor);
+inline TexturePtr loadHalvedTexture(std::string_view path) {
+    return loadShrunkTexture(path, 2);
+}
 void registerRenderTexture(std::string path, int width, int height);
 TexturePtr whiteTexture();
 
