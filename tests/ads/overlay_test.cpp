@@ -2,6 +2,8 @@
 #include "ads/placement/start_scene_ad_control.h"
 #include "ads/placement/win_ad_control.h"
 #include "engine/base/clock.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/graphics.h"
 
 namespace tennis {
 namespace {
@@ -125,6 +127,41 @@ TEST_F(AdOverlay, TheLoadingLayoutFitsAboveItsBarOrRefuses) {
     EXPECT_FALSE(layout.TryShow(800, 480));
     EXPECT_TRUE(log.contains("bottomBar/safeTop 过大 hostH=480"));
     EXPECT_FALSE(overlays().IsShowing("overlay_loading"));
+}
+
+// Each picture keeps two texels for every canvas unit it covers where it is shown (or all it has), and all its edges: a
+// small overlay holds a fraction of the texels, and the interstitial shows the pictures as they were drawn.
+TEST_F(AdOverlay, LoadsEachPictureWholeAtTwiceTheUnitsItCoversWhereItIsShown) {
+    launchHost();
+    const auto texelsOfPictures = [](std::string_view adName) {
+        SCOPED_TRACE(adName);
+        Object& ad = overlayAd(adName)->object();
+        const float unitsPerPixel = 1 / ad.getInParents<Canvas>()->scaleFactor();
+        std::array<std::size_t, 2> heldAndDrawn{};
+        for (const CanvasImage* image : ad.getAllInTree<CanvasImage>()) {
+            const Texture* texture = image->texture.get();
+            if (!texture) continue;
+            const Image pixels = *texture->pixels();
+            const float coveredUnits = image->object().require<LayoutRect>().screenRect().width * unitsPerPixel;
+            EXPECT_GE(pixels.width, std::min(2 * coveredUnits - 1, static_cast<float>(texture->width())))
+                << texture->name();
+            const int factor = texture->shrinkFactor;
+            EXPECT_EQ(std::pair(pixels.width * factor, pixels.height * factor),
+                      std::pair(texture->width(), texture->height()))
+                << texture->name();
+            heldAndDrawn[0] += static_cast<std::size_t>(pixels.width) * pixels.height;
+            heldAndDrawn[1] += static_cast<std::size_t>(texture->width()) * texture->height();
+        }
+        return heldAndDrawn;
+    };
+
+    ASSERT_TRUE(host().ShowOverlayAd("overlay_playgame"));
+    tick();
+    const auto [small, drawn] = texelsOfPictures("overlay_playgame");
+    EXPECT_LT(small, drawn / 4);
+    ASSERT_TRUE(host().ShowInterstitial());
+    tick();
+    texelsOfPictures("overlay_interstitial");
 }
 
 TEST(AdArtwork, FitsEveryShapeWithoutPicturesOverlapping) {

@@ -40,6 +40,10 @@ void AdView::setAspectRatio(float ratio) {
     build(composeArtwork(brandNumber_, ratio));
 }
 
+void AdView::setScale(float scale) {
+    object().localScale = Vec3(scale);
+}
+
 AdCheckResult AdView::check(AdCheck which) const {
     const Rect rect = screenRect();
     const float pixelsSeen = areaOf(glm::max(glm::min(rect.max(), screen::size()) - glm::max(rect.min(), 0.0f), 0.0f));

@@ -18,6 +18,8 @@ public:
     AdLoaderKind kind() const { return loader_.kind; }
     float aspectRatio() const { return aspectRatio_; }
     void setAspectRatio(float ratio);  // as a network does when it swaps the creative
+    // Canvas units or metres for each of the advert's own units.
+    virtual void setScale(float scale);
 
     AdCheckResult check(AdCheck which) const;
     bool isViewable() const;
@@ -50,6 +52,8 @@ private:
 class CanvasAdView : public AdView {
 public:
     using AdView::AdView;
+
+    void setScale(float scale) override;
 
 private:
     void build(const std::vector<ArtworkLayer>& layers) override;

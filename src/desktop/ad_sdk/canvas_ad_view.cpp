@@ -25,14 +25,20 @@ CanvasImage& addImage(Object& ad, const Rect& units, Color color) {
     return image;
 }
 
-// The pictures are drawn for the interstitial. An overlay is never wider than the reference size in canvas units, and
-// art needs no more than twice the texels of the units it covers, so a picture in a small overlay is loaded smaller.
-TexturePtr pictureFor(const std::string& path, float widthUnits) {
+// The pictures are drawn for the interstitial, which shows them beyond the reference size. Art needs no more than twice
+// the texels of the canvas units it covers, so a picture shown smaller is loaded smaller; below the reference size,
+// every overlay takes the pictures for that size, so that they share them.
+TexturePtr pictureFor(const std::string& path, float referenceUnits, float scale) {
     const TexturePtr full = loadTexture(path);
+    const float widthUnits = referenceUnits * std::max(scale, 1.0f);
     if (!full || !(widthUnits > 0)) return full;
     // Halvings only, so that overlays of different sizes more often share one.
-    const auto factor = std::bit_floor(static_cast<unsigned>(std::max(1.0f, full->width() / (2 * widthUnits))));
-    return loadShrunkTexture(path, static_cast<int>(factor));
+    int factor =
+        static_cast<int>(std::bit_floor(static_cast<unsigned>(std::max(1.0f, full->width() / (2 * widthUnits)))));
+    // Texels are merged in whole squares: a factor that left some over would cut them off and shift the picture.
+    while (factor > 1 && (full->width() % factor != 0 || full->height() % factor != 0))
+        factor /= 2;
+    return loadShrunkTexture(path, factor);
 }
 
 }  // namespace
@@ -53,7 +59,17 @@ void CanvasAdView::build(const std::vector<ArtworkLayer>& layers) {
         CanvasImage& image =
             addImage(ad, {rect.x * kWidth, rect.y * kWidth, rect.width * kWidth, rect.height * kWidth}, color);
         image.cornerRadius = kCornerRadius;
-        if (!picture.empty()) image.texture = pictureFor(picture, rect.width * kWidth);
+        if (!picture.empty()) image.texture = pictureFor(picture, rect.width * kWidth, ad.localScale.x);
+    }
+}
+
+// The advert is built before anyone knows where it will be shown, and the same one may be shown at another size later.
+void CanvasAdView::setScale(float scale) {
+    AdView::setScale(scale);
+    for (Object* layer : object().children()) {
+        auto* image = layer->get<CanvasImage>();
+        if (!image || !image->texture) continue;
+        image->texture = pictureFor(image->texture->name(), layer->require<LayoutRect>().sizeDelta.x, scale);
     }
 }
 

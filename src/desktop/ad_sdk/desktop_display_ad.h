@@ -12,7 +12,7 @@ public:
     explicit DesktopDisplayAd(AdView& view) : view_(view) {}
 
     void setParent(Object& parent) override { object().setParent(&parent, Object::Keep::LocalPlacement); }
-    void setLocalScale(float scale) override { object().localScale = Vec3(scale); }
+    void setLocalScale(float scale) override { view_->setScale(scale); }
     void show() override { object().setActive(true); }
     float aspectRatio() const override { return view_->aspectRatio(); }
     void destroy() override;
