@@ -4,6 +4,7 @@
 #include "endurance/endurance.h"
 #include "engine/base/asset_cache.h"
 #include "engine/base/clock.h"
+#include "engine/render/frame.h"
 #include "support/career_test.h"
 
 namespace tennis {
@@ -12,12 +13,18 @@ namespace {
 struct Footprint {
     std::size_t objects;
     std::size_t assets;
-    double heapMiB;  // without a GPU, the driver's copies of textures and meshes are in here too
+    // Without a GPU, the driver's copies of textures and meshes are on the heap too. Those of the adverts' pictures in
+    // use are left out, for which adverts are held when a match ends is a matter of their rotation: the pictures are
+    // assets, whose count is watched, and a copy kept after its picture has gone still counts here.
+    double heapMiB;
+    double advertPicturesMiB;
 
     static Footprint measure() {
+        constexpr double kMiB = 1024 * 1024;
         const auto heap = mallinfo2();
+        const double pictures = static_cast<double>(rendering::heldPictureBytes("Ads/")) / kMiB;
         return {objectCount(), AssetCacheBase::cachedAssetCount(),
-                static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024)};
+                static_cast<double>(heap.uordblks + heap.hblkhd) / kMiB - pictures, pictures};
     }
 };
 
@@ -54,8 +61,8 @@ TEST_F(LongSitting, MemoryObjectsAndAssetsLevelOff) {
     for (int match = 0; match < shortOrLong(8, 50) && !HasFailure(); ++match) {
         playMatch(kCourts[match % kCourts.size()]);
         after.push_back(Footprint::measure());
-        fmt::print("match {}: {} objects, {} assets, {:.1f} MiB\n", match + 1, after.back().objects,
-                   after.back().assets, after.back().heapMiB);
+        fmt::print("match {}: {} objects, {} assets, {:.2f} MiB besides {:.2f} MiB of advert pictures\n", match + 1,
+                   after.back().objects, after.back().assets, after.back().heapMiB, after.back().advertPicturesMiB);
     }
 
     // Adverts come and go, and each court has its own objects, so the leanest moments of each half are compared.

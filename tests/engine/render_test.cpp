@@ -1,6 +1,7 @@
 #include "engine/base/asset_cache.h"
 #include "engine/base/files.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderers.h"
 #include "support/engine_test.h"
@@ -288,6 +289,22 @@ TEST_F(Rendering, AHalvedPictureIsATextureOfItsOwnAndLeavesTheFullOneWhole) {
     EXPECT_EQ(full->pixels()->width, 64);
     addQuad({0, 0, 0}, {.mainTexture = halved});
     EXPECT_THAT(runtime->screenshot().pixel(100, 50), IsColor(kRed));
+}
+
+TEST_F(Rendering, TheBytesHeldForPicturesCountTheLevelsMadeAndEndWithThePicture) {
+    const TemporaryFolder assets;
+    files::setFolders(dataFolder.path(), assets.path());
+    writePng(Image(64, 32, kRed), assets.path() / "board.png");
+    MeshRenderer& quad = addQuad({0, 0, 0}, {.mainTexture = loadHalvedTexture("board")});
+    runtime->screenshot();
+    // A scene samples the smaller levels, so the first draw makes them: 32x16 down to 1x1.
+    EXPECT_EQ(rendering::heldPictureBytes("bo"), (512u + 128 + 32 + 8 + 2 + 1) * 4);
+    EXPECT_EQ(rendering::heldPictureBytes("boards"), 0u);
+
+    quad.object().destroy();
+    releaseUnusedAssets();
+    tick();
+    EXPECT_EQ(rendering::heldPictureBytes("bo"), 0u);
 }
 
 TEST_F(Rendering, ASubmittedMeshLastsUntilTheNextTick) {

@@ -44,6 +44,7 @@ public:
     }
 
     Image readFrame() { return readPixels(offscreen_ ? offscreen_->resolve() : kWindow, screenSize()); }
+    std::size_t heldPictureBytes(std::string_view pathPrefix) const { return device_.pictureBytes(pathPrefix); }
 
     Image readTarget(const TexturePtr& target) {
         Surface& surface = device_.surface(target);
@@ -143,6 +144,10 @@ Image readTarget(const TexturePtr& target) {
         }
     }
     return image;
+}
+
+std::size_t heldPictureBytes(std::string_view pathPrefix) {
+    return renderer ? renderer->heldPictureBytes(pathPrefix) : 0;
 }
 
 }  // namespace tennis::rendering

@@ -17,5 +17,8 @@ void drawFrame(int framebufferWidth, int framebufferHeight);
 void finishFrame();                          // waits until the frame is complete
 Image readFrame();                           // the frame just drawn, opaque
 Image readTarget(const TexturePtr& target);  // a render texture as its cameras last left it, with its alpha
+// The bytes that the driver holds for the pictures in use whose resource paths begin with `pathPrefix`: without a GPU,
+// they are on the heap.
+std::size_t heldPictureBytes(std::string_view pathPrefix);
 
 }  // namespace tennis::rendering

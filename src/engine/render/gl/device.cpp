@@ -102,4 +102,12 @@ void Device::dropUnusedCopies() {
     std::erase_if(programsBySource_, [](const auto& entry) { return entry.second.expired(); });
 }
 
+std::size_t Device::pictureBytes(std::string_view pathPrefix) const {
+    std::size_t bytes = 0;
+    textures_.forEachInUse([&](const Texture& picture, const GpuTexture& copy) {
+        if (picture.name().starts_with(pathPrefix)) bytes += copy.byteCount();
+    });
+    return bytes;
+}
+
 }  // namespace tennis::rendering

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -27,6 +28,13 @@ public:
     bool has(const std::shared_ptr<const Asset>& asset) const {
         const auto found = entries_.find(asset.get());
         return found != entries_.end() && !found->second.asset.expired();
+    }
+
+    template <class Visit>
+    void forEachInUse(Visit&& visit) const {
+        for (const auto& [key, entry] : entries_) {
+            if (const auto asset = entry.asset.lock()) visit(*asset, *entry.copy);
+        }
     }
 
     void sweep() {
@@ -58,6 +66,7 @@ public:
     GpuMesh& mesh(const MeshPtr& mesh);
     Program& program(const ShaderPtr& shader);
     void dropUnusedCopies();
+    std::size_t pictureBytes(std::string_view pathPrefix) const;
 
 private:
     Image pixelsOf(const TexturePtr& texture);

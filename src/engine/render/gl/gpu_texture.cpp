@@ -63,7 +63,7 @@ void GpuTexture::forgetBindings() {
     boundNames.fill(0);
 }
 
-GpuTexture::GpuTexture(Image image) : opaque_(premultiply(image)) {
+GpuTexture::GpuTexture(Image image) : size_(image.width, image.height), opaque_(premultiply(image)) {
     flipRows(image);
     bindOn(kSpareUnit, name_);
     // Saying that there is one level keeps the driver from reserving room for more.
@@ -72,9 +72,17 @@ GpuTexture::GpuTexture(Image image) : opaque_(premultiply(image)) {
                  image.bytes.data());
 }
 
-GpuTexture::GpuTexture(glm::ivec2 size, GLenum format) {
+GpuTexture::GpuTexture(glm::ivec2 size, GLenum format) : size_(size) {
     bindOn(kSpareUnit, name_);
     glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+}
+
+std::size_t GpuTexture::byteCount() const {
+    std::size_t texels = 0;
+    for (glm::ivec2 level = size_;; level = glm::max(level / 2, 1)) {
+        texels += static_cast<std::size_t>(level.x) * level.y;
+        if (!hasMips_ || level == glm::ivec2(1)) return texels * 4;
+    }
 }
 
 void GpuTexture::bind(int unit, Filter filter, bool repeats) {

@@ -26,9 +26,13 @@ public:
 
     GLuint name() const { return name_; }
     bool isOpaque() const { return opaque_; }
+    // What the driver keeps of its pixels and of the smaller levels made so far, at the four bytes a texel that every
+    // format here takes.
+    std::size_t byteCount() const;
 
 private:
     GlTexture name_;
+    glm::ivec2 size_;
     bool opaque_ = false;
     bool hasMips_ = false;  // made on demand: most of the interface never needs them
     std::optional<std::pair<Filter, bool>> sampling_;
