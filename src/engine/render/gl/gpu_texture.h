@@ -26,8 +26,7 @@ public:
 
     GLuint name() const { return name_; }
     bool isOpaque() const { return opaque_; }
-    // What the driver keeps of its pixels and of the smaller levels made so far, at the four bytes a texel that every
-    // format here takes.
+    // What the driver keeps of a picture's pixels and of the smaller levels made so far, at four bytes a texel.
     std::size_t byteCount() const;
 
 private:
