@@ -14,10 +14,17 @@ namespace {
 constexpr float kOversampling = 1.5f;
 constexpr int kAreaBudget = 380'000;  // pixels of the view, for all of its figures together
 // Texels of the sheet, for all of its patches together: a walk-on's close figure alone would ask for more, and the
-// sheet's memory is held for as long as the figure stays large. Beyond this the figures are drawn at less than
+// sheet's memory is held for as long as the view keeps its size. Beyond this the figures are drawn at less than
 // kOversampling times their size, which still smooths the edges of one that big.
 constexpr float kSheetBudget = 640'000;
-constexpr int kSurfaceSizeStep = 64;
+// The sheet itself: the budget and the room that the patches leave between them. It is made once for a view and
+// kept, since one made to measure would be replaced whenever the figures move, and the driver holds on to the old one
+// until the frame that used it is painted, so that two would live at once.
+constexpr float kSheetTexels = 1024 * 768;
+// When the patches will not all go on the sheet, they are drawn aside this much smaller, again and again.
+constexpr float kShrinkStep = 0.97f;
+// Below this a patch would be drawn aside at fewer texels than it covers, which smooths nothing.
+constexpr float kLeastOversampling = 1.0f;
 constexpr int kGutter = 2;  // texels between neighbours on the sheet, so that no sample strays into the next figure
 
 // One bilinear sample blends the texels under the pixel. The depth is the nearest of four around it.
@@ -60,6 +67,43 @@ std::vector<FigureExtent> figureExtents(const DrawList& list) {
     return extents;
 }
 
+// Between the view's shape and a square: a near figure's patch is squarer than the view, and a row of far ones is
+// as wide as it. Never more than the whole view drawn aside.
+glm::ivec2 sheetSize(glm::ivec2 viewSize) {
+    const float aspect = std::sqrt(static_cast<float>(viewSize.x) / static_cast<float>(viewSize.y));
+    const glm::ivec2 shaped(std::round(std::sqrt(kSheetTexels * aspect)), std::round(std::sqrt(kSheetTexels / aspect)));
+    return glm::min(shaped, glm::ivec2(glm::ceil(Vec2(viewSize) * kOversampling)) + kGutter);
+}
+
+// The top of what lies on the sheet, in steps from left to right.
+struct Ledge {
+    int x;
+    int width;
+    int height;
+};
+
+// The height of the highest ledge under the given columns.
+int floorUnder(const std::vector<Ledge>& skyline, int x, int width) {
+    int floor = 0;
+    for (const Ledge& ledge : skyline) {
+        if (ledge.x < x + width && ledge.x + ledge.width > x) floor = std::max(floor, ledge.height);
+    }
+    return floor;
+}
+
+void raise(std::vector<Ledge>& skyline, const Ledge& top) {
+    std::vector<Ledge> raised;
+    for (const Ledge& ledge : skyline) {
+        if (ledge.x < top.x) raised.push_back({ledge.x, std::min(ledge.width, top.x - ledge.x), ledge.height});
+    }
+    raised.push_back(top);
+    for (const Ledge& ledge : skyline) {
+        const int from = std::max(ledge.x, top.x + top.width);
+        if (ledge.x + ledge.width > from) raised.push_back({from, ledge.x + ledge.width - from, ledge.height});
+    }
+    skyline = std::move(raised);
+}
+
 Mat4 scaleAndMove(Vec2 scale, Vec2 offset) {
     return composeMatrix({offset, 0}, Quat(1, 0, 0, 0), {scale, 1});
 }
@@ -81,15 +125,14 @@ void FigureSmoother::prepare(const DrawList& list, glm::ivec2 viewSize) {
         patches_.push_back({figure, corner, size});
     }
     if (patches_.empty()) return;
-    const float oversampling =
-        std::min(kOversampling, std::sqrt(kSheetBudget / static_cast<float>(kAreaBudget - areaLeft)));
-    for (Patch& patch : patches_) {
-        patch.texels = glm::ivec2(glm::ceil(Vec2(patch.size) * oversampling));
-    }
-    sheet_ = &takeSheet();
+    sheet_ = &takeSheet(sheetSize(viewSize));
+    placePatches(std::min(kOversampling, std::sqrt(kSheetBudget / static_cast<float>(kAreaBudget - areaLeft))));
+    if (patches_.empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, sheet_->framebuffer());
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 0);
+    // All of it, though the patches seldom fill it: a scissored clear is drawn pixel by pixel, and it was no quicker
+    // here while it raised the peak memory.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     for (const Patch& patch : patches_) {
@@ -102,67 +145,62 @@ bool FigureSmoother::has(const Figure* figure) const {
     return std::ranges::find(patches_, figure, &Patch::figure) != patches_.end();
 }
 
-// Rows of patches, tallest first, on a sheet of the given width. Gives the height that they fill.
-int FigureSmoother::shelvePatches(int width) {
+// Draws the patches aside as much larger as they all fit on the sheet, up to the given oversampling. One that fits
+// nowhere even at its own size is drawn directly.
+void FigureSmoother::placePatches(float oversampling) {
+    for (;; oversampling *= kShrinkStep) {
+        oversampling = std::max(oversampling, kLeastOversampling);
+        for (Patch& patch : patches_) {
+            patch.texels = glm::ivec2(glm::ceil(Vec2(patch.size) * oversampling));
+        }
+        if (shelvePatches() || oversampling == kLeastOversampling) break;
+    }
+    std::erase_if(patches_, [](const Patch& patch) { return patch.onSheet.x < 0; });
+}
+
+// Tallest first, each where it lies lowest, then furthest left. Answers whether they all found a place; one that did
+// not is left at -1.
+bool FigureSmoother::shelvePatches() {
     std::vector<Patch*> tallestFirst;
     for (Patch& patch : patches_) {
         tallestFirst.push_back(&patch);
     }
     std::ranges::stable_sort(tallestFirst, std::greater{}, [](const Patch* patch) { return patch->size.y; });
-    glm::ivec2 at(0);
-    int rowHeight = 0;
+    const glm::ivec2 sheet = sheet_->size();
+    std::vector<Ledge> skyline{{0, sheet.x, 0}};
+    bool allFit = true;
     for (Patch* patch : tallestFirst) {
         const glm::ivec2 room = patch->texels + kGutter;
-        if (at.x + room.x > width) at = {0, at.y + rowHeight}, rowHeight = 0;
-        patch->onSheet = at;
-        at.x += room.x;
-        rowHeight = std::max(rowHeight, room.y);
+        patch->onSheet = glm::ivec2(-1);
+        for (const Ledge& ledge : skyline) {
+            if (ledge.x + room.x > sheet.x) break;
+            const int floor = floorUnder(skyline, ledge.x, room.x);
+            if (floor + room.y > sheet.y) continue;
+            if (patch->onSheet.x < 0 || floor < patch->onSheet.y) patch->onSheet = {ledge.x, floor};
+        }
+        if (patch->onSheet.x < 0) {
+            allFit = false;
+            continue;
+        }
+        raise(skyline, {patch->onSheet.x, room.x, patch->onSheet.y + room.y});
     }
-    return at.y + rowHeight;
+    return allFit;
 }
 
 void FigureSmoother::dropUnusedSurfaces() {
     idleSurfaces_ = std::exchange(busySurfaces_, {});
 }
 
-// Of the widths from the widest patch to all of them in one row, the one that leaves the least room unused.
-glm::ivec2 FigureSmoother::smallestSheet(int widest) {
-    int inOneRow = 0;
-    for (const Patch& patch : patches_) {
-        inOneRow += patch.texels.x + kGutter;
-    }
-    glm::ivec2 best(inOneRow, shelvePatches(inOneRow));
-    for (int width = widest; width < inOneRow; width += kSurfaceSizeStep) {
-        const glm::ivec2 sheet(width, shelvePatches(width));
-        if (sheet.x * sheet.y < best.x * best.y) best = sheet;
-    }
-    return best;
-}
-
-// Last frame's sheet serves again while the patches fit on it and it is not far too large, since clearing costs by
-// the size of the whole surface. A new one leaves room to grow, so that it is not replaced with every step a figure
-// takes.
-Surface& FigureSmoother::takeSheet() {
-    int area = 0;
-    int widest = 0;
-    for (const Patch& patch : patches_) {
-        const glm::ivec2 room = patch.texels + kGutter;
-        area += room.x * room.y;
-        widest = std::max(widest, room.x);
-    }
-    const auto fitting = std::ranges::find_if(idleSurfaces_, [&](const Surface& surface) {
-        const glm::ivec2 has = surface.size();
-        return has.x >= widest && has.x * has.y <= 2 * area && shelvePatches(has.x) <= has.y;
-    });
+// Last frame's sheet serves again for a view of the same size.
+Surface& FigureSmoother::takeSheet(glm::ivec2 size) {
+    const auto fitting = std::ranges::find(idleSurfaces_, size, &Surface::size);
     if (fitting != idleSurfaces_.end()) {
         busySurfaces_.splice(busySurfaces_.end(), idleSurfaces_, fitting);
         return busySurfaces_.back();
     }
-    // Cameras come in much the same order each frame, so the first idle surface is the one that has been outgrown.
+    // Cameras come in much the same order each frame, so the first idle surface is the one whose view changed size.
     if (!idleSurfaces_.empty()) idleSurfaces_.pop_front();
-    const glm::ivec2 wanted = (smallestSheet(widest) / kSurfaceSizeStep + 1) * kSurfaceSizeStep;
-    shelvePatches(wanted.x);
-    return busySurfaces_.emplace_back(wanted, false);
+    return busySurfaces_.emplace_back(size, false);
 }
 
 void FigureSmoother::drawAside(const DrawList& list, const Patch& patch) {

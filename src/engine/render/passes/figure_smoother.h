@@ -28,9 +28,9 @@ private:
         glm::ivec2 onSheet{0};  // its bottom left corner on the sheet, in texels
     };
 
-    int shelvePatches(int width);
-    glm::ivec2 smallestSheet(int widest);
-    Surface& takeSheet();
+    void placePatches(float oversampling);
+    bool shelvePatches();
+    Surface& takeSheet(glm::ivec2 size);
     void drawAside(const DrawList& list, const Patch& patch);
     void layQuads(Vec2 texel);
 
