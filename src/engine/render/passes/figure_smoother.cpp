@@ -131,10 +131,12 @@ void FigureSmoother::prepare(const DrawList& list, glm::ivec2 viewSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, sheet_->framebuffer());
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 0);
-    // All of it, though the patches seldom fill it: a scissored clear is drawn pixel by pixel, and it was no quicker
-    // here while it raised the peak memory.
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // Only the part in use: a clear of the whole sheet costs the driver's threads by its size every frame, more than
+    // the few figures of most frames are worth. Drawn pixel by pixel, it needs a program of the driver's own.
     glEnable(GL_SCISSOR_TEST);
+    const glm::ivec2 used = usedPart();
+    glScissor(0, 0, used.x, used.y);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     for (const Patch& patch : patches_) {
         drawAside(list, patch);
     }
@@ -156,6 +158,15 @@ void FigureSmoother::placePatches(float oversampling) {
         if (shelvePatches() || oversampling == kLeastOversampling) break;
     }
     std::erase_if(patches_, [](const Patch& patch) { return patch.onSheet.x < 0; });
+}
+
+// From the sheet's bottom left corner to the far side of every patch and its gutter.
+glm::ivec2 FigureSmoother::usedPart() const {
+    glm::ivec2 used(0);
+    for (const Patch& patch : patches_) {
+        used = glm::max(used, patch.onSheet + patch.texels + kGutter);
+    }
+    return glm::min(used, sheet_->size());
 }
 
 // Tallest first, each where it lies lowest, then furthest left. Answers whether they all found a place; one that did

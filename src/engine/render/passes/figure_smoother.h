@@ -30,6 +30,7 @@ private:
 
     void placePatches(float oversampling);
     bool shelvePatches();
+    glm::ivec2 usedPart() const;
     Surface& takeSheet(glm::ivec2 size);
     void drawAside(const DrawList& list, const Patch& patch);
     void layQuads(Vec2 texel);
