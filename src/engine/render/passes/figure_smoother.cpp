@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ranges>
 
 #include "engine/render/bounds.h"
@@ -14,13 +15,18 @@ namespace {
 constexpr float kOversampling = 1.5f;
 constexpr int kAreaBudget = 380'000;  // pixels of the view, for all of its figures together
 // Texels of the sheet, for all of its patches together: a walk-on's close figure alone would ask for more, and the
-// sheet's memory is held for as long as the view keeps its size. Beyond this the figures are drawn at less than
+// sheet's memory is held for as long as the figure stays large. Beyond this the figures are drawn at less than
 // kOversampling times their size, which still smooths the edges of one that big.
 constexpr float kSheetBudget = 640'000;
-// The sheet itself: the budget and the room that the patches leave between them. It is made once for a view and
-// kept, since one made to measure would be replaced whenever the figures move, and the driver holds on to the old one
-// until the frame that used it is painted, so that two would live at once.
+// The largest sheet: the budget and the room that the patches leave between them.
 constexpr float kSheetTexels = 1024 * 768;
+// A new sheet leaves this much room on each side to grow, so that it is not replaced with every step a figure takes:
+// the driver holds on to the old one until the frame that used it is painted.
+constexpr float kRoomToGrow = 1.25f;
+// A sheet whose patches have needed less than a third of it for this many frames in a row is replaced with a smaller
+// one, so that a close figure of a moment does not hold the memory of the largest sheet all match long.
+constexpr int kFramesBeforeShrinking = 60;
+constexpr int kWidthStep = 64;
 // When the patches will not all go on the sheet, they are drawn aside this much smaller, again and again.
 constexpr float kShrinkStep = 0.97f;
 // Below this a patch would be drawn aside at fewer texels than it covers, which smooths nothing.
@@ -125,10 +131,12 @@ void FigureSmoother::prepare(const DrawList& list, glm::ivec2 viewSize) {
         patches_.push_back({figure, corner, size});
     }
     if (patches_.empty()) return;
-    sheet_ = &takeSheet(sheetSize(viewSize));
-    placePatches(std::min(kOversampling, std::sqrt(kSheetBudget / static_cast<float>(kAreaBudget - areaLeft))));
+    const float oversampling =
+        std::min(kOversampling, std::sqrt(kSheetBudget / static_cast<float>(kAreaBudget - areaLeft)));
+    sheet_ = &takeSheet(oversampling, sheetSize(viewSize));
+    placePatches(oversampling);
     if (patches_.empty()) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, sheet_->framebuffer());
+    glBindFramebuffer(GL_FRAMEBUFFER, sheet_->surface.framebuffer());
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 0);
     // Only the part in use: a clear of the whole sheet costs the driver's threads by its size every frame, more than
@@ -152,10 +160,8 @@ bool FigureSmoother::has(const Figure* figure) const {
 void FigureSmoother::placePatches(float oversampling) {
     for (;; oversampling *= kShrinkStep) {
         oversampling = std::max(oversampling, kLeastOversampling);
-        for (Patch& patch : patches_) {
-            patch.texels = glm::ivec2(glm::ceil(Vec2(patch.size) * oversampling));
-        }
-        if (shelvePatches() || oversampling == kLeastOversampling) break;
+        sizePatches(oversampling);
+        if (shelvePatches(sheet_->surface.size()) || oversampling == kLeastOversampling) break;
     }
     std::erase_if(patches_, [](const Patch& patch) { return patch.onSheet.x < 0; });
 }
@@ -166,18 +172,23 @@ glm::ivec2 FigureSmoother::usedPart() const {
     for (const Patch& patch : patches_) {
         used = glm::max(used, patch.onSheet + patch.texels + kGutter);
     }
-    return glm::min(used, sheet_->size());
+    return used;
+}
+
+void FigureSmoother::sizePatches(float oversampling) {
+    for (Patch& patch : patches_) {
+        patch.texels = glm::ivec2(glm::ceil(Vec2(patch.size) * oversampling));
+    }
 }
 
 // Tallest first, each where it lies lowest, then furthest left. Answers whether they all found a place; one that did
 // not is left at -1.
-bool FigureSmoother::shelvePatches() {
+bool FigureSmoother::shelvePatches(glm::ivec2 sheet) {
     std::vector<Patch*> tallestFirst;
     for (Patch& patch : patches_) {
         tallestFirst.push_back(&patch);
     }
     std::ranges::stable_sort(tallestFirst, std::greater{}, [](const Patch* patch) { return patch->size.y; });
-    const glm::ivec2 sheet = sheet_->size();
     std::vector<Ledge> skyline{{0, sheet.x, 0}};
     bool allFit = true;
     for (Patch* patch : tallestFirst) {
@@ -199,19 +210,55 @@ bool FigureSmoother::shelvePatches() {
 }
 
 void FigureSmoother::dropUnusedSurfaces() {
-    idleSurfaces_ = std::exchange(busySurfaces_, {});
+    idleSheets_ = std::exchange(busySheets_, {});
 }
 
-// Last frame's sheet serves again for a view of the same size.
-Surface& FigureSmoother::takeSheet(glm::ivec2 size) {
-    const auto fitting = std::ranges::find(idleSurfaces_, size, &Surface::size);
-    if (fitting != idleSurfaces_.end()) {
-        busySurfaces_.splice(busySurfaces_.end(), idleSurfaces_, fitting);
-        return busySurfaces_.back();
+// Last frame's sheet serves again while the patches fit on it, unless it has long been far too large. Cameras come
+// in much the same order each frame, so the first idle sheet is the one that this camera used.
+FigureSmoother::Sheet& FigureSmoother::takeSheet(float oversampling, glm::ivec2 largest) {
+    if (!idleSheets_.empty()) {
+        if (keeps(idleSheets_.front(), oversampling, largest)) {
+            busySheets_.splice(busySheets_.end(), idleSheets_, idleSheets_.begin());
+            return busySheets_.back();
+        }
+        idleSheets_.pop_front();
+        // The driver frees a picture only once the frames that used it are painted; without waiting for them, the
+        // old sheet and the new one would live at once.
+        glFinish();
     }
-    // Cameras come in much the same order each frame, so the first idle surface is the one whose view changed size.
-    if (!idleSurfaces_.empty()) idleSurfaces_.pop_front();
-    return busySurfaces_.emplace_back(size, false);
+    return busySheets_.emplace_back(neededSize(oversampling, largest));
+}
+
+bool FigureSmoother::keeps(Sheet& sheet, float oversampling, glm::ivec2 largest) {
+    const glm::ivec2 has = sheet.surface.size();
+    if (has.x > largest.x || has.y > largest.y) return false;
+    sizePatches(oversampling);
+    if (!shelvePatches(has)) return has == largest;  // the largest serves still, with the figures drawn smaller
+    int needed = 0;
+    for (const Patch& patch : patches_) {
+        needed += (patch.texels.x + kGutter) * (patch.texels.y + kGutter);
+    }
+    const bool mostlyEmpty = 3 * needed < has.x * has.y;
+    sheet.framesMostlyEmpty = mostlyEmpty ? sheet.framesMostlyEmpty + 1 : 0;
+    return sheet.framesMostlyEmpty < kFramesBeforeShrinking;
+}
+
+// Of the widths from the widest patch to the largest sheet's, the one that leaves the least room unused, and room to
+// grow around it.
+glm::ivec2 FigureSmoother::neededSize(float oversampling, glm::ivec2 largest) {
+    sizePatches(oversampling);
+    int widest = 0;
+    for (const Patch& patch : patches_) {
+        widest = std::max(widest, patch.texels.x + kGutter);
+    }
+    std::optional<glm::ivec2> best;
+    for (int width = widest; width < largest.x + kWidthStep; width += kWidthStep) {
+        if (!shelvePatches({std::min(width, largest.x), largest.y})) continue;
+        const glm::ivec2 used = usedPart();
+        if (!best || used.x * used.y < best->x * best->y) best = used;
+    }
+    if (!best) return largest;
+    return glm::min(glm::ivec2(glm::ceil(Vec2(*best) * kRoomToGrow)), largest);
 }
 
 void FigureSmoother::drawAside(const DrawList& list, const Patch& patch) {
@@ -235,9 +282,9 @@ void FigureSmoother::layIntoScene() {
     glDepthMask(GL_TRUE);
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    sheet_->color().bind(0, GpuTexture::Filter::Linear);
-    sheet_->depth().bind(1, GpuTexture::Filter::Nearest);
-    const Vec2 texel = 1.0f / Vec2(sheet_->size());
+    sheet_->surface.color().bind(0, GpuTexture::Filter::Linear);
+    sheet_->surface.depth().bind(1, GpuTexture::Filter::Nearest);
+    const Vec2 texel = 1.0f / Vec2(sheet_->surface.size());
     program.setSurface(kWhite, {Vec4(texel / 2.0f, 0, 0)});
     layQuads(texel);
     quads_.draw();

@@ -28,20 +28,30 @@ private:
         glm::ivec2 onSheet{0};  // its bottom left corner on the sheet, in texels
     };
 
+    struct Sheet {
+        explicit Sheet(glm::ivec2 size) : surface(size, false) {}
+
+        Surface surface;
+        int framesMostlyEmpty = 0;
+    };
+
     void placePatches(float oversampling);
-    bool shelvePatches();
+    void sizePatches(float oversampling);
+    bool shelvePatches(glm::ivec2 sheet);
     glm::ivec2 usedPart() const;
-    Surface& takeSheet(glm::ivec2 size);
+    Sheet& takeSheet(float oversampling, glm::ivec2 largest);
+    bool keeps(Sheet& sheet, float oversampling, glm::ivec2 largest);
+    glm::ivec2 neededSize(float oversampling, glm::ivec2 largest);
     void drawAside(const DrawList& list, const Patch& patch);
     void layQuads(Vec2 texel);
 
     Device& device_;
     ItemDrawer& drawer_;
     std::vector<Patch> patches_;  // nearest first
-    Surface* sheet_ = nullptr;
+    Sheet* sheet_ = nullptr;
     GpuMesh quads_;  // where the patches are laid, remade each frame
-    std::list<Surface> busySurfaces_;
-    std::list<Surface> idleSurfaces_;  // those of the last frame
+    std::list<Sheet> busySheets_;
+    std::list<Sheet> idleSheets_;  // those of the last frame
     Vec2 viewSize_{1};
 };
 
