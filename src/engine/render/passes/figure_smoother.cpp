@@ -139,12 +139,10 @@ void FigureSmoother::prepare(const DrawList& list, glm::ivec2 viewSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, sheet_->surface.framebuffer());
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 0);
-    // Only the part in use: a clear of the whole sheet costs the driver's threads by its size every frame, more than
-    // the few figures of most frames are worth. Drawn pixel by pixel, it needs a program of the driver's own.
-    glEnable(GL_SCISSOR_TEST);
-    const glm::ivec2 used = usedPart();
-    glScissor(0, 0, used.x, used.y);
+    // All of it: sized to what the patches need, the sheet is mostly in use, and a clear of a part is drawn pixel by
+    // pixel with a program of the driver's own, which it keeps.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
     for (const Patch& patch : patches_) {
         drawAside(list, patch);
     }
