@@ -62,8 +62,10 @@ TexturePtr loadTexture(std::string_view path) {
 
 TexturePtr loadShrunkTexture(std::string_view path, int factor) {
     if (factor <= 1) return loadTexture(path);
-    static std::map<int, AssetCache<Texture>> caches;
-    return caches[factor].get(path, [path, factor] {
+    // One cache for every factor, keyed by both: caches made later, inside a map, would outlive the list of caches
+    // that they leave when they are destroyed.
+    static AssetCache<Texture> cache;
+    return cache.get(fmt::format("{}@{}", path, factor), [path, factor] {
         TexturePtr texture = openTexture(path);
         if (texture && !texture->isRenderTarget()) texture->shrinkFactor = factor;
         return texture;
