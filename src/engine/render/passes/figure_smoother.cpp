@@ -73,9 +73,9 @@ std::vector<FigureExtent> figureExtents(const DrawList& list) {
     return extents;
 }
 
-// Between the view's shape and a square: a near figure's patch is squarer than the view, and a row of far ones is
-// as wide as it. Never more than the whole view drawn aside.
-glm::ivec2 sheetSize(glm::ivec2 viewSize) {
+// The largest sheet, between the view's shape and a square: a near figure's patch is squarer than the view, and a row
+// of far ones is as wide as it. Never more than the whole view drawn aside.
+glm::ivec2 largestSheet(glm::ivec2 viewSize) {
     const float aspect = std::sqrt(static_cast<float>(viewSize.x) / static_cast<float>(viewSize.y));
     const glm::ivec2 shaped(std::round(std::sqrt(kSheetTexels * aspect)), std::round(std::sqrt(kSheetTexels / aspect)));
     return glm::min(shaped, glm::ivec2(glm::ceil(Vec2(viewSize) * kOversampling)) + kGutter);
@@ -133,7 +133,7 @@ void FigureSmoother::prepare(const DrawList& list, glm::ivec2 viewSize) {
     if (patches_.empty()) return;
     const float oversampling =
         std::min(kOversampling, std::sqrt(kSheetBudget / static_cast<float>(kAreaBudget - areaLeft)));
-    sheet_ = &takeSheet(oversampling, sheetSize(viewSize));
+    sheet_ = &takeSheet(oversampling, largestSheet(viewSize));
     placePatches(oversampling);
     if (patches_.empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, sheet_->surface.framebuffer());
