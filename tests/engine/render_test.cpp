@@ -330,6 +330,37 @@ TEST_F(Rendering, TheBytesHeldForPicturesCountTheLevelsMadeAndEndWithThePicture)
     EXPECT_EQ(rendering::heldPictureBytes("bo"), 0u);
 }
 
+// Each texel is drawn whole or not at all, close up and far away: a soft edge is not half blended, a clear texel adds
+// none of its colour, and a smaller level keeps the colour of the opaque texels rather than darkening it.
+TEST_F(Rendering, ACutOutPictureIsClearOrOpaqueAtEverySize) {
+    Image soft(16, 16, Color(kRed.r, kRed.g, kRed.b, 0.8f));
+    Image stripes(16, 16, Color(kGreen.r, kGreen.g, kGreen.b, 0));
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            if (x >= 8) soft.setPixel(x, y, Color(kGreen.r, kGreen.g, kGreen.b, 0.4f));
+            if (x % 2 == 0) stripes.setPixel(x, y, kRed);
+        }
+    }
+    const auto cutOut = [](std::string name, Image image) {
+        TexturePtr texture = Texture::fromImage(std::move(name), std::move(image));
+        texture->cutOut = true;
+        return texture;
+    };
+    // 80 pixels across, and 8 with the picture's 16 texels.
+    addQuad({-1, 0, 0}, {.mainTexture = cutOut("Soft", soft), .renderQueue = kTransparentQueue, .blended = true})
+        .object()
+        .localScale = Vec3(1.6f);
+    addQuad({1, 0, 0}, {.mainTexture = cutOut("Stripes", stripes), .renderQueue = kTransparentQueue, .blended = true})
+        .object()
+        .localScale = Vec3(0.16f);
+
+    const Image frame = runtime->screenshot();
+    EXPECT_THAT(frame.pixel(30, 50), IsColor(kRed));
+    EXPECT_THAT(frame.pixel(70, 50), IsColor(kBlack));
+    EXPECT_THAT(frame.pixel(150, 50), IsColor(kRed));
+    EXPECT_EQ(rendering::heldPictureBytes("Soft"), (256u + 64 + 16 + 4 + 1) * 2);
+}
+
 TEST_F(Rendering, ASubmittedMeshLastsUntilTheNextTick) {
     submitMesh({.mesh = unitQuad(), .material = makeMaterial({}), .color = kRed, .camera = camera});
     EXPECT_THAT(runtime->screenshot().pixel(100, 50), IsColor(kRed));

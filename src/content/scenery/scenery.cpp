@@ -42,6 +42,9 @@ public:
     void addCrowd() {
         Material material = blended(shaders::crowd(), kCrowdQueue);
         material.mainTexture = texture("Crowd");
+        // From the court and the walk-on's cameras, hard edges and fewer colours look the same on people this small,
+        // and the match's largest picture takes half the memory.
+        if (material.mainTexture) material.mainTexture->cutOut = true;
         material.secondTexture = texture(kCrowdOutline);
         Object& crowd = root_.addChild("Crowd");
         for (int tier = 0; tier < venue_.tierCount; ++tier) {

@@ -37,6 +37,9 @@ public:
     // One without mips whose neighbouring texels barely differ, as a baked light map's: without a GPU it is read from
     // the nearest texel, which looks the same and costs less than blending four.
     bool smooth = false;
+    // One whose texels are each to be either clear or opaque, as the crowd's people seen from the court: the driver
+    // holds it at half the bytes, with five bits for each colour, and its soft edges become hard.
+    bool cutOut = false;
     // One that is only seen smaller is decoded at 1/shrinkFactor of its size, and takes that squared of the memory; set
     // it before it is drawn.
     int shrinkFactor = 1;

@@ -55,7 +55,7 @@ Image Device::pixelsOf(const TexturePtr& texture) {
 
 GpuTexture& Device::texture(const TexturePtr& texture) {
     if (texture->isRenderTarget()) return surface(texture).color();
-    return textures_.get(texture, [&] { return std::make_unique<GpuTexture>(pixelsOf(texture)); });
+    return textures_.get(texture, [&] { return std::make_unique<GpuTexture>(pixelsOf(texture), texture->cutOut); });
 }
 
 void Device::bind(const TexturePtr& picture, int unit, GpuTexture::Filter filter, bool tiled) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace tennis::rendering {
 namespace {
@@ -43,6 +44,37 @@ bool premultiply(Image& image) {
     return opaque;
 }
 
+// Each texel clear or opaque, opaque where at least half covered.
+void cutOut(Image& image) {
+    for (std::size_t i = 3; i < image.bytes.size(); i += 4) {
+        image.bytes[i] = image.bytes[i] >= 128 ? 255 : 0;
+    }
+}
+
+// The next smaller level of a cut-out picture: a texel is opaque where at least half of the square under it is, and
+// takes the mean colour of the opaque texels, so that no edge is darkened by the clear ones beside it.
+Image nextLevel(const Image& level) {
+    Image next(std::max(level.width / 2, 1), std::max(level.height / 2, 1));
+    for (int y = 0; y < next.height; ++y) {
+        for (int x = 0; x < next.width; ++x) {
+            Color sum(0);
+            int texels = 0;
+            for (int sy = 2 * y; sy < std::min(2 * y + 2, level.height); ++sy) {
+                for (int sx = 2 * x; sx < std::min(2 * x + 2, level.width); ++sx, ++texels) {
+                    const Color texel = level.pixel(sx, sy);
+                    sum += Color(Vec3(texel) * texel.a, texel.a);
+                }
+            }
+            if (2 * sum.a >= static_cast<float>(texels)) next.setPixel(x, y, Color(Vec3(sum) / sum.a, 1));
+        }
+    }
+    return next;
+}
+
+int levelCount(glm::ivec2 size) {
+    return std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
+}
+
 void attachSamples(GLuint renderbuffer, GLenum attachment, GLenum format, glm::ivec2 size) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
@@ -63,13 +95,37 @@ void GpuTexture::forgetBindings() {
     boundNames.fill(0);
 }
 
-GpuTexture::GpuTexture(Image image) : size_(image.width, image.height), opaque_(premultiply(image)) {
-    flipRows(image);
+GpuTexture::GpuTexture(Image image, bool cutOut) : size_(image.width, image.height) {
     bindOn(kSpareUnit, name_);
+    if (cutOut) {
+        uploadCutOut(std::move(image));
+        return;
+    }
+    opaque_ = premultiply(image);
+    flipRows(image);
     // Saying that there is one level keeps the driver from reserving room for more.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.bytes.data());
+}
+
+// The driver's own smaller levels would blend clear texels into opaque ones and round the result to one or the other,
+// leaving dark or faintly glowing edges, so the levels are made here.
+void GpuTexture::uploadCutOut(Image image) {
+    cutOut(image);
+    bytesPerTexel_ = 2;
+    hasMips_ = true;
+    const int levels = levelCount(size_);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGB5_A1, size_.x, size_.y);
+    for (int level = 0; level < levels; ++level) {
+        Image next = level + 1 < levels ? nextLevel(image) : Image();
+        const bool opaque = premultiply(image);
+        if (level == 0) opaque_ = opaque;
+        flipRows(image);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.bytes.data());
+        image = std::move(next);
+    }
 }
 
 GpuTexture::GpuTexture(glm::ivec2 size, GLenum format) : size_(size) {
@@ -81,7 +137,7 @@ std::size_t GpuTexture::byteCount() const {
     std::size_t texels = 0;
     for (glm::ivec2 level = size_;; level = glm::max(level / 2, 1)) {
         texels += static_cast<std::size_t>(level.x) * level.y;
-        if (!hasMips_ || level == glm::ivec2(1)) return texels * 4;
+        if (!hasMips_ || level == glm::ivec2(1)) return texels * bytesPerTexel_;
     }
 }
 

@@ -17,7 +17,8 @@ public:
         Trilinear,
     };
 
-    explicit GpuTexture(Image image);
+    // A cut-out picture's texels are each either clear or opaque, and are held at half the bytes, levels and all.
+    explicit GpuTexture(Image image, bool cutOut = false);
     GpuTexture(glm::ivec2 size, GLenum format);
 
     // Leaves the unit active, with the texture bound on it.
@@ -26,13 +27,16 @@ public:
 
     GLuint name() const { return name_; }
     bool isOpaque() const { return opaque_; }
-    // What the driver keeps of a picture's pixels and of the smaller levels made so far, at four bytes a texel.
+    // What the driver keeps of a picture's pixels and of the smaller levels made so far.
     std::size_t byteCount() const;
 
 private:
+    void uploadCutOut(Image image);
+
     GlTexture name_;
     glm::ivec2 size_;
     bool opaque_ = false;
+    int bytesPerTexel_ = 4;
     bool hasMips_ = false;  // made on demand: most of the interface never needs them
     std::optional<std::pair<Filter, bool>> sampling_;
 };
