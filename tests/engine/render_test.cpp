@@ -208,24 +208,24 @@ TEST_F(Rendering, AFigureTooLargeForTheSheetFillsItsPlace) {
     }
 }
 
-// Fifteen figures of 133 by 133 pixels, which would not all go on the sheet at one and a half times their size, are
+// Twelve figures of 133 by 133 pixels, which would not all go on the sheet at one and a half times their size, are
 // drawn aside a little smaller: each is still smoothed and keeps its own colour.
 TEST_F(Rendering, FiguresTooManyForTheSheetAreAllSmoothed) {
     launch();
     addCamera();
     constexpr float kPixelsPerMetre = 240;
     const auto colorOf = [](int index) { return Color((index % 3 + 1) / 3.0f, (index / 3) / 4.0f, 0.5f, 1); };
-    for (int index = 0; index < 15; ++index) {
-        const Vec2 centre(160 * (index % 5) + 77, 160 * (index / 5) + 77);
+    for (int index = 0; index < 12; ++index) {
+        const Vec2 centre(160 * (index % 4) + 77, 160 * (index / 4) + 77);
         MeshRenderer& quad = addQuad({(centre - Vec2(400, 240)) / kPixelsPerMetre, 0}, {.color = colorOf(index)});
         quad.object().localScale = {Vec2(133 / kPixelsPerMetre), 1};
         quad.object().add<Figure>();
     }
 
     const Image frame = runtime->screenshot();
-    for (int index = 0; index < 15; ++index) {
-        const int left = 160 * (index % 5);
-        const int row = 480 - 160 * (index / 5) - 77;
+    for (int index = 0; index < 12; ++index) {
+        const int left = 160 * (index % 4);
+        const int row = 480 - 160 * (index / 4) - 77;
         EXPECT_THAT(frame.pixel(left + 77, row), IsColor(colorOf(index))) << "figure " << index;
         EXPECT_THAT(frame.pixel(left + 10, row), IsPartlyCovered(colorOf(index))) << "figure " << index;
     }

@@ -15,11 +15,12 @@ namespace {
 constexpr float kOversampling = 1.5f;
 constexpr int kAreaBudget = 380'000;  // pixels of the view, for all of its figures together
 // Texels of the sheet, for all of its patches together: a walk-on's close figure alone would ask for more, and the
-// sheet's memory is held for as long as the figure stays large. Beyond this the figures are drawn at less than
-// kOversampling times their size, which still smooths the edges of one that big.
-constexpr float kSheetBudget = 640'000;
-// The largest sheet: the budget and the room that the patches leave between them.
-constexpr float kSheetTexels = 1024 * 768;
+// sheet's memory is held for as long as the figure stays large, in the opening close-up, when the match holds the most.
+// Beyond this the figures are drawn at less than kOversampling times their size, which still smooths the edges of one
+// that big.
+constexpr float kSheetBudget = 480'000;
+// The largest sheet, about the budget: the patches drawn aside smaller when they leave too much room between them.
+constexpr float kSheetTexels = 800 * 600;
 // A new sheet leaves this much room on each side to grow, so that it is not replaced with every step a figure takes:
 // the driver holds on to the old one until the frame that used it is painted.
 constexpr float kRoomToGrow = 1.25f;
