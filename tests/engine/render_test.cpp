@@ -314,6 +314,38 @@ TEST_F(Rendering, AHalvedPictureIsATextureOfItsOwnAndLeavesTheFullOneWhole) {
     EXPECT_THAT(runtime->screenshot().pixel(100, 50), IsColor(kRed));
 }
 
+// The baker writes some pictures' halvings beside them; one that is not what shrinking would give is passed over.
+TEST_F(Rendering, AShrunkPictureIsReadFromTheHalvingBesideItWhenThatHasItsSize) {
+    const TemporaryFolder assets;
+    files::setFolders(dataFolder.path(), assets.path());
+    writePng(Image(64, 32, kRed), assets.path() / "poster.png");
+    const struct {
+        int factor;
+        Image beside;  // written as "poster@<factor>.png" unless empty
+        bool damaged;
+        Color read;
+    } cases[] = {
+        {.factor = 2, .beside = Image(32, 16, kGreen), .damaged = false, .read = kGreen},
+        {.factor = 4, .beside = Image(8, 8, kGreen), .damaged = false, .read = kRed},
+        {.factor = 8, .beside = Image(), .damaged = false, .read = kRed},
+        {.factor = 16, .beside = Image(4, 2, kGreen), .damaged = true, .read = kRed},
+    };
+    for (const auto& [factor, beside, damaged, read] : cases) {
+        SCOPED_TRACE(factor);
+        const auto file = assets.path() / fmt::format("poster@{}.png", factor);
+        if (!beside.bytes.empty()) writePng(beside, file);
+        // The header stays whole, so only decoding finds the fault.
+        if (damaged) std::filesystem::resize_file(file, 40);
+
+        const TexturePtr texture = loadShrunkTexture("poster", factor);
+        const std::optional<Image> pixels = texture->pixels();
+        ASSERT_TRUE(pixels);
+        EXPECT_EQ(std::pair(pixels->width, pixels->height), std::pair(64 / factor, 32 / factor));
+        EXPECT_THAT(pixels->pixel(0, 0), IsColor(read));
+        EXPECT_EQ(std::pair(texture->width(), texture->height()), std::pair(64, 32));
+    }
+}
+
 TEST_F(Rendering, TheBytesHeldForPicturesCountTheLevelsMadeAndEndWithThePicture) {
     const TemporaryFolder assets;
     files::setFolders(dataFolder.path(), assets.path());

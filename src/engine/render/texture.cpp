@@ -26,6 +26,17 @@ TexturePtr openTexture(std::string_view path) {
     return nullptr;
 }
 
+// The baker writes the halvings of some pictures beside them as "<name>@<factor>.png", made from the whole picture as
+// `Image::shrunk` makes them, so reading one spares decoding the whole picture to merge most of it away. It makes only
+// factors that divide both sides: a file of any other size is not one of those.
+std::optional<Image> readBakedShrink(const std::filesystem::path& file, glm::ivec2 size, int factor) {
+    if (size.x % factor != 0 || size.y % factor != 0) return std::nullopt;
+    const auto baked =
+        std::filesystem::path(file).replace_filename(fmt::format("{}@{}.png", file.stem().string(), factor));
+    if (readImageSize(baked) != size / factor) return std::nullopt;
+    return readImage(baked);
+}
+
 }  // namespace
 
 Texture::Texture(std::string name, int width, int height, Source source)
@@ -47,6 +58,9 @@ TexturePtr Texture::renderTarget(std::string name, int width, int height) {
 }
 
 std::optional<Image> Texture::pixels() const {
+    if (const auto* file = std::get_if<std::filesystem::path>(&source_); file && shrinkFactor > 1) {
+        if (auto baked = readBakedShrink(*file, {width_, height_}, shrinkFactor)) return baked;
+    }
     std::optional<Image> image;
     if (const auto* held = std::get_if<Image>(&source_)) image = *held;
     if (const auto* file = std::get_if<std::filesystem::path>(&source_)) image = readImage(*file);

@@ -30,7 +30,7 @@ public:
     int height() const { return height_; }
     bool isRenderTarget() const { return std::holds_alternative<RenderTarget>(source_); }
 
-    // Decodes the picture anew, on any thread. Nothing when it turns out to be damaged.
+    // Decodes the picture anew, on any thread, at 1/shrinkFactor of its size. Nothing when it turns out to be damaged.
     std::optional<Image> pixels() const;
 
     bool mipmapped = true;  // a picture that is never shrunk much is cheaper to draw without
@@ -41,7 +41,9 @@ public:
     // holds it at half the bytes, with five bits for each colour, and its soft edges become hard.
     bool cutOut = false;
     // One that is only seen smaller is decoded at 1/shrinkFactor of its size, and takes that squared of the memory; set
-    // it before it is drawn.
+    // it before it is drawn. A picture from a file is read from the smaller one baked beside it, "<name>@<factor>.png",
+    // when there is one of exactly that size, and is otherwise decoded whole and then shrunk. Its width and height stay
+    // those of the whole picture.
     int shrinkFactor = 1;
 
 private:
