@@ -58,12 +58,14 @@ TexturePtr Texture::renderTarget(std::string name, int width, int height) {
 }
 
 std::optional<Image> Texture::pixels() const {
-    if (const auto* file = std::get_if<std::filesystem::path>(&source_); file && shrinkFactor > 1) {
-        if (auto baked = readBakedShrink(*file, {width_, height_}, shrinkFactor)) return baked;
-    }
     std::optional<Image> image;
     if (const auto* held = std::get_if<Image>(&source_)) image = *held;
-    if (const auto* file = std::get_if<std::filesystem::path>(&source_)) image = readImage(*file);
+    if (const auto* file = std::get_if<std::filesystem::path>(&source_)) {
+        if (shrinkFactor > 1) {
+            if (auto baked = readBakedShrink(*file, {width_, height_}, shrinkFactor)) return baked;
+        }
+        image = readImage(*file);
+    }
     if (const auto* painter = std::get_if<Painter>(&source_)) image = (*painter)();
     if (image && shrinkFactor > 1) image = image->shrunk(shrinkFactor);
     return image;
