@@ -67,6 +67,23 @@ protected:
         return writer;
     }
 
+    // Plays the game saved in `folder`, whose store cannot be written, and sees that the store stays as it was.
+    void expectPlayedAndLeftAlone(const fs::path& folder, bool asUser) {
+        const fs::path stored = folder / "settings.db";
+        const auto before = files::read(stored);
+        inNewProcess([&] {
+            if (asUser) giveUpRoot();
+            runtime.emplace(RuntimeOptions{.dataFolder = folder});
+            EXPECT_EQ(settings::getInt("key7"), 7);
+            settings::setInt("key7", 8);
+            settings::flush();
+            shutDown();
+            EXPECT_THAT(log.errors, ElementsAre(HasSubstr("left alone")));
+        });
+        EXPECT_TRUE(files::read(stored) == before) << "the store was changed or moved";
+        EXPECT_FALSE(fs::exists(stored.string() + ".damaged"));
+    }
+
     fs::path file = dataFolder.path() / "settings.db";
 };
 
@@ -209,6 +226,29 @@ TEST_F(SettingsTest, AStoreThatMayNotBeReadIsNotCalledDamaged) {
     EXPECT_TRUE(files::read(file) == before) << "the store was changed or moved";
 }
 
+// SQLite takes the journal's name to be as long as the file's, and gives up on a path within 20 bytes of its limit.
+TEST_F(SettingsTest, AStoreOnAPathTooLongForItsJournalIsPlayedAndLeftAlone) {
+    saveManyValues();
+    fs::path folder = dataFolder.path();
+    while (folder.string().size() < 495) {
+        folder /= std::string(std::min<std::size_t>(100, 495 - folder.string().size() - 1), 'd');
+    }
+    fs::create_directories(folder);
+    fs::rename(file, folder / "settings.db");
+    expectPlayedAndLeftAlone(folder, false);
+}
+
+// As a copy made from a running game would be: its header asks for a write-ahead log that is not there.
+TEST_F(SettingsTest, AStoreThatNeedsALogWhereNoneCanBeMadeIsPlayedAndLeftAlone) {
+    saveManyValues();
+    std::string contents = *files::read(file);
+    contents.replace(18, 2, "\x02\x02");
+    files::replace(file, contents);
+    fs::permissions(dataFolder.path(), fs::perms(0555));
+    expectPlayedAndLeftAlone(dataFolder.path(), true);
+    fs::permissions(dataFolder.path(), fs::perms::owner_all);
+}
+
 TEST_F(SettingsTest, AWriteThatFailedOnAFullDiskIsTriedAgain) {
     inNewProcess([this] {
         launch();
@@ -235,6 +275,7 @@ TEST_F(SettingsTest, AFullDiskAtLaunchAfterAKillDoesNotCostTheSave) {
             const FullDisk full;
             launch();
         }
+        EXPECT_EQ(settings::getInt("coins"), 5);
         settings::setInt("coins", 1);
         shutDown();
         EXPECT_THAT(log.errors, ElementsAre(HasSubstr("left alone")));

@@ -96,12 +96,35 @@ void commit(Sync sync) {
     }
 }
 
+// Values that cannot be kept are no reason to show a fresh game: the file is read as it lies, or as a copy.
+std::optional<SettingValues> readWithoutWriting(const fs::path& file) {
+    for (const auto access : {SettingsFile::Access::ReadOnly, SettingsFile::Access::CopyInMemory}) {
+        try {
+            return SettingsFile(file, access).read();
+        } catch (const SettingsFile::Error&) {
+        }
+    }
+    return std::nullopt;
+}
+
+void leaveAlone(const SettingsFile::Error& error) {
+    const std::string path = store.path.string();
+    const auto values = readWithoutWriting(store.path);
+    store.path.clear();
+    if (values) {
+        store.values = *values;
+        logError("{} cannot be written ({}); it is left alone, its game is played, and nothing is saved in this run",
+                 path, error.what());
+    } else {
+        logError("{} cannot be read ({}); it is left alone, and nothing is saved in this run", path, error.what());
+    }
+}
+
 void giveUpOnFile(const SettingsFile::Error& error) {
     const std::string path = store.path.string();
     const auto aside = error.mayPass ? std::nullopt : files::moveAside(path);
     if (!aside) {
-        logError("{} cannot be read ({}); it is left alone, and nothing is saved in this run", path, error.what());
-        store.path.clear();
+        leaveAlone(error);
         return;
     }
     for (const char* journal : {"-wal", "-shm", "-journal"}) {

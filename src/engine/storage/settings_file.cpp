@@ -1,18 +1,27 @@
 #include "engine/storage/settings_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <string_view>
 #include <system_error>
 
+#include <fmt/core.h>
 #include <sqlite3.h>
+
+#include "engine/base/files.h"
 
 namespace tennis {
 namespace {
 
 constexpr int kBusyWaitMilliseconds = 200;
 
-// Even reading takes room on the disk when the last run was killed and left its write-ahead log behind.
+// Only what SQLite reads in the file can show it damaged. A full disk, a missing inode or a path too long for the
+// journal is reported as a file that cannot be opened, or as some failure of input and output, and says nothing
+// against the contents.
 bool mayPass(int result) {
-    return result == SQLITE_BUSY || result == SQLITE_FULL || result == SQLITE_IOERR || result == SQLITE_NOMEM;
+    const int primary = result & 0xFF;
+    return primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB;
 }
 
 // SQLite calls a file that it may not open one that it cannot open, which could be anything; the system knows better.
@@ -21,6 +30,24 @@ bool isDenied(int result, sqlite3* database) {
         result == SQLITE_CANTOPEN || result == SQLITE_PERM || result == SQLITE_READONLY || result == SQLITE_IOERR;
     const int cause = database && mayBeDenied ? sqlite3_system_errno(database) : 0;
     return cause == EACCES || cause == EPERM;
+}
+
+// Bytes 18 and 19 of the header ask for a write-ahead log, which a copy in memory cannot have.
+constexpr std::size_t kFormatVersions = 18;
+constexpr char kWriteAheadFormat = 2;
+constexpr char kRollbackFormat = 1;
+
+// Options reach SQLite only in a URI, which needs the path escaped. Opened so, the file's write-ahead log is read even
+// where its index cannot be rebuilt on disk, as on a full disk after a run that was killed.
+std::string readOnlyUri(const std::filesystem::path& path) {
+    std::string uri = "file://";
+    std::error_code unknown;
+    for (const char character : std::filesystem::absolute(path, unknown).string()) {
+        const bool isPlain = std::isalnum(static_cast<unsigned char>(character)) ||
+                             std::string_view("/-._~").find(character) != std::string_view::npos;
+        uri += isPlain ? std::string(1, character) : fmt::format("%{:02X}", static_cast<unsigned char>(character));
+    }
+    return uri + "?mode=ro&readonly_shm=1";
 }
 
 }  // namespace
@@ -69,14 +96,33 @@ void SettingsFile::Close::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
 
-SettingsFile::SettingsFile(const std::filesystem::path& path) {
+SettingsFile::SettingsFile(const std::filesystem::path& path, Access access) {
     sqlite3* database = nullptr;
-    const int result = sqlite3_open(path.c_str(), &database);
+    const bool inMemory = access == Access::CopyInMemory;
+    const std::string name = access == Access::ReadOnly ? readOnlyUri(path) : inMemory ? ":memory:" : path.string();
+    const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                  : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
     database_.reset(database);
     check(result);
     sqlite3_busy_timeout(database, kBusyWaitMilliseconds);
     // Closing a file that turns out to be damaged must not write into it.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (inMemory) openCopy(path);
+}
+
+void SettingsFile::openCopy(const std::filesystem::path& path) {
+    const auto contents = files::read(path);
+    if (!contents) throw Error(std::generic_category().message(errno), true);
+    auto* copy = static_cast<char*>(sqlite3_malloc64(std::max<std::size_t>(contents->size(), 1)));
+    if (!copy) check(SQLITE_NOMEM);
+    std::copy(contents->begin(), contents->end(), copy);
+    for (std::size_t at = kFormatVersions; at < kFormatVersions + 2 && at < contents->size(); ++at) {
+        if (copy[at] == kWriteAheadFormat) copy[at] = kRollbackFormat;
+    }
+    const auto size = static_cast<sqlite3_int64>(contents->size());
+    check(sqlite3_deserialize(database_.get(), "main", reinterpret_cast<unsigned char*>(copy), size, size,
+                              SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY));
 }
 
 SettingsFile::~SettingsFile() {

@@ -23,11 +23,14 @@ class SettingsFile {
 public:
     struct Error : std::runtime_error {
         Error(const std::string& reason, bool isPassing) : std::runtime_error(reason), mayPass(isPassing) {}
-        bool mayPass;  // a busy file, a full disk or a denied permission says nothing against the file's contents
+        bool mayPass;  // false only for contents that SQLite finds damaged; nothing else says anything against them
     };
     enum class Sync { WaitForDisk, DoNotWait };
+    // Only the first may write. A copy in memory is read even where SQLite cannot open the file itself: on a path too
+    // long for its journal, or in a folder that can hold no write-ahead log beside a file that was left needing one.
+    enum class Access { ReadWrite, ReadOnly, CopyInMemory };
 
-    explicit SettingsFile(const std::filesystem::path& path);
+    explicit SettingsFile(const std::filesystem::path& path, Access access = Access::ReadWrite);
     ~SettingsFile();
 
     SettingValues read();  // changes nothing on disk
@@ -41,6 +44,7 @@ private:
     };
     class Statement;
 
+    void openCopy(const std::filesystem::path& path);
     void check(int result) const;
     void execute(const char* sql);
     void prepareForWriting();
