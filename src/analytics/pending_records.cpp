@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/files.h"
@@ -35,21 +36,41 @@ public:
     bool number_float(number_float_t, const string_t&) override { return true; }
     bool string(string_t&) override { return true; }
     bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return ++depth_ <= kMostNesting; }
+    bool start_object(std::size_t) override { return goDeeper(); }
     bool key(string_t&) override { return true; }
     bool end_object() override { return --depth_, true; }
-    bool start_array(std::size_t) override { return ++depth_ <= kMostNesting; }
+    bool start_array(std::size_t) override { return goDeeper(); }
     bool end_array() override { return --depth_, true; }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
+    bool isTooDeep() const { return isTooDeep_; }
+
 private:
+    bool goDeeper() {
+        isTooDeep_ = ++depth_ > kMostNesting;
+        return !isTooDeep_;
+    }
+
     std::size_t depth_ = 0;
+    bool isTooDeep_ = false;
 };
 
+enum class LineFault { None, NotJson, TooDeep };
+
 // The parser would take a zero byte for the end of the text.
-bool isValidJson(std::string_view line) {
+LineFault faultIn(std::string_view line) {
+    if (line.find('\0') != std::string_view::npos) return LineFault::NotJson;
     Acceptor acceptor;
-    return line.find('\0') == std::string_view::npos && nlohmann::json::sax_parse(line, &acceptor);
+    if (nlohmann::json::sax_parse(line, &acceptor)) return LineFault::None;
+    return acceptor.isTooDeep() ? LineFault::TooDeep : LineFault::NotJson;
+}
+
+// Such as "2 not valid JSON, 1 nested more than 64 levels deep", leaving out what no line had.
+std::string reasonsFor(std::size_t notJson, std::size_t tooDeep) {
+    std::vector<std::string> reasons;
+    if (notJson > 0) reasons.push_back(fmt::format("{} not valid JSON", notJson));
+    if (tooDeep > 0) reasons.push_back(fmt::format("{} nested more than {} levels deep", tooDeep, kMostNesting));
+    return fmt::format("{}", fmt::join(reasons, ", "));
 }
 
 }  // namespace
@@ -66,29 +87,30 @@ void PendingRecords::load(std::filesystem::path file) {
                                              aside ? "moved to " + aside->string() : "left alone"));
     }
 
-    const std::size_t damagedLines = takeLines(*text);
-    if (damagedLines > 0) {
+    const Dropped dropped = takeLines(*text);
+    if (dropped.total() > 0) {
         const auto aside = files::moveAside(file);
-        logWarning("[AppAnalyticsCollector] dropped {} pending lines that are not valid JSON; the file is kept as {}",
-                   damagedLines, aside.value_or(file).string());
+        logWarning("[AppAnalyticsCollector] dropped {} pending lines ({}); the file is kept as {}", dropped.total(),
+                   reasonsFor(dropped.notJson, dropped.tooDeep), aside.value_or(file).string());
         if (!aside) return;
     }
     _pendingFilePath = std::move(file);
-    if (trimToLimit() || damagedLines > 0) rewriteFile();
+    if (trimToLimit() || dropped.total() > 0) rewriteFile();
 }
 
-// Answers how many lines were dropped. One that is not JSON would hold up every batch that it is part of.
-std::size_t PendingRecords::takeLines(std::string_view text) {
+// One line that cannot be sent again would hold up every batch that it is part of.
+PendingRecords::Dropped PendingRecords::takeLines(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    std::size_t dropped = 0;
+    Dropped dropped;
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('\n'), text.size());
         const std::string_view line = trimmed(text.substr(0, end));
         text.remove_prefix(std::min(end + 1, text.size()));
-        if (isValidJson(line)) {
-            lines_.emplace_back(line);
-        } else if (!line.empty()) {
-            ++dropped;
+        if (line.empty()) continue;
+        switch (faultIn(line)) {
+            case LineFault::None: lines_.emplace_back(line); break;
+            case LineFault::NotJson: ++dropped.notJson; break;
+            case LineFault::TooDeep: ++dropped.tooDeep; break;
         }
     }
     return dropped;

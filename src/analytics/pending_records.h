@@ -25,7 +25,14 @@ public:
     std::vector<std::string> beginBatch(std::size_t maxCount);
 
 private:
-    std::size_t takeLines(std::string_view text);
+    // The lines that were left out, by what was wrong with them.
+    struct Dropped {
+        std::size_t notJson = 0;
+        std::size_t tooDeep = 0;
+        std::size_t total() const { return notJson + tooDeep; }
+    };
+
+    Dropped takeLines(std::string_view text);
     bool trimToLimit();
     void rewriteFile();
 

@@ -142,12 +142,12 @@ TEST_F(CollectorTest, LinesPushedOutDuringAnUploadAreNotAcknowledgedTwice) {
 
 TEST_F(CollectorTest, DamagedLinesAreDroppedAndTheFileThatHeldThemIsKept) {
     const std::string nested = std::string(100'000, '[') + std::string(100'000, ']');
-    const std::string damaged =
-        kByteOrderMark + "  {\"n\":1} \r\n\n\xff\xfe garbage\n{\"n\":2,\"a\":[[{}]]}\n" + nested + "\n{\"n\":3, \"cut";
+    const std::string damaged = kByteOrderMark + "  {\"n\":1} \r\n\n\xff\xfe garbage\n{\"n\":2,\"a\":[[{}]]}\n" +
+                                nested + "\n" + std::string("{\"n\":4}\0\n", 9) + "{\"n\":3, \"cut";
     files::replace(pendingFile, damaged);
     launch();
     Collector::RequestFlush();
-    EXPECT_TRUE(log.contains("dropped 3 pending lines"));
+    EXPECT_TRUE(log.contains("dropped 4 pending lines (3 not valid JSON, 1 nested more than 64 levels deep)"));
     EXPECT_EQ(files::read(pendingFile), kByteOrderMark + "{\"n\":1}\n{\"n\":2,\"a\":[[{}]]}\n");
     EXPECT_EQ(files::read(pendingFile.string() + ".damaged"), damaged);
 }
