@@ -48,16 +48,12 @@ protected:
         GameControl::Tennis->velocity.x += 30;
     }
 
-    // Each stroke lesson waits for a bounce. A trainer at the net volleys instead, and the end of that point ends the
-    // lessons.
     void finishFromTheServe() {
         const std::pair<std::string_view, Vec2> lessons[]{{kServeLesson, {-0.15f, 0.25f}},
                                                           {kFlatLesson, {0.15f, 0.25f}},
                                                           {kSliceLesson, {0, -0.25f}},
                                                           {kLastLesson, {0, 0}}};
         for (const auto& [lesson, way] : lessons) {
-            runUntil([lesson] { return showsText(lesson) || !GameRule::isTraining(); }, lesson);
-            if (!GameRule::isTraining()) break;
             follow(lesson, way);
         }
         waitForButton("btPause");

@@ -239,25 +239,29 @@ TEST_F(StrokeModel, WhereTheReceiverStandsDecidesTheStroke) {
         float standsFromNet;
         Vec3 velocity;  // z towards the receiver
         HitMethod method;
+        HitMethod byTrainer;  // the opponent's in the training match
     };
     const Case cases[]{
-        {"a drive, from the baseline", 12.5f, {0, 3.5f, 22}, HitMethod::AFTER_LAND},
-        {"a drive, at the net", 1.3f, {0, 3.5f, 22}, HitMethod::BLOCK},
-        {"a deep drive, from mid-court", 8.5f, {0, 3.5f, 24}, HitMethod::VOLLEY},
-        {"a lob", 5, {0, 8, 12}, HitMethod::HIGH_PRESSURE_HIGH},
-        {"far wide", 12.5f, {9, 3.5f, 22}, HitMethod::NULL_},
+        {"a drive, from the baseline", 12.5f, {0, 3.5f, 22}, HitMethod::AFTER_LAND, HitMethod::AFTER_LAND},
+        {"a drive, at the net", 1.3f, {0, 3.5f, 22}, HitMethod::BLOCK, HitMethod::AFTER_LAND},
+        {"a deep drive, from mid-court", 8.5f, {0, 3.5f, 24}, HitMethod::VOLLEY, HitMethod::AFTER_LAND},
+        {"a lob", 5, {0, 8, 12}, HitMethod::HIGH_PRESSURE_HIGH, HitMethod::HIGH_PRESSURE_HIGH},
+        {"far wide", 12.5f, {9, 3.5f, 22}, HitMethod::NULL_, HitMethod::NULL_},
     };
-    // The training match plans as any other.
+    // The training match plans as any other, except that the trainer lets each ball of the lessons bounce.
     for (const auto mode : {GameRule::QUICK_PLAYER, GameRule::TRANNING}) {
         GameRule::SaveGameMode(mode);
         for (Side* side : kBothSides) {
             const float away = -side->tuning.towardsNet;
+            const bool trains = GameRule::isTraining() && !side->isPlayer();
             for (const Case& each : cases) {
                 side->hitMethod = HitMethod::NULL_;
                 side->body->setPosition({0, 0, Space::kNetZ + each.standsFromNet * away});
                 const Vec3 point =
                     Force::planReturn(*side, each.velocity * Vec3(1, 1, away), {1, 1, Space::kNetZ - 12 * away});
-                EXPECT_EQ(side->hitMethod, each.method) << each.what << (GameRule::isTraining() ? ", in training" : "");
+                EXPECT_EQ(side->hitMethod, trains ? each.byTrainer : each.method)
+                    << each.what << (GameRule::isTraining() ? ", in training" : "")
+                    << (side->isPlayer() ? ", by the player" : ", by the opponent");
                 EXPECT_GT(side->behind(point.z, Space::kNetZ), 1) << each.what;
             }
         }

@@ -1,7 +1,10 @@
 #include <bit>
+#include <ranges>
+#include <tuple>
 
 #include "core/store.h"
 #include "engine/base/files.h"
+#include "engine/base/screen.h"
 #include "engine/render/renderers.h"
 #include "match/flow/match_panels.h"
 #include "match/flow/tour_draw.h"
@@ -108,31 +111,85 @@ TEST_F(WholeMatch, TheCharactersWearTheirOwnOutfits) {
     EXPECT_EQ(textureOf(opponentSide, "AI_Clothes"), Store::clothes[Store::AI_Body_limb[0][boy_slot::kClothes]]);
 }
 
-struct Venue {
+struct Court {
+    std::string_view name;
     int tournament;
-    int screenWidth;
 };
 
-class Training : public MatchTest, public testing::WithParamInterface<Venue> {};
+struct Screen {
+    int width;
+    int height;
+};
 
-// The lessons end at the last one, or with the first point that ends, as when the trainer volleys from the net.
-TEST_P(Training, LeadsIntoTheRealMatch) {
-    options.runtime.width = GetParam().screenWidth;
-    options.runtime.height = GetParam().screenWidth * 3 / 5;
-    launch([] {
+// Of every flick.
+struct Aim {
+    std::string_view name;
+    float sideways;  // in screen heights
+};
+
+using Course = std::tuple<Court, Screen, Aim>;
+
+class Training : public MatchTest, public testing::WithParamInterface<Course> {
+protected:
+    struct Lesson {
+        std::string_view line;
+        Vec2 flick;  // in screen heights; none is a tap
+    };
+
+    static std::vector<Lesson> lessons(Aim aim) {
+        return {{"You can tap anywhere to stop camera move.", {0, 0}},
+                {"Step 1 of Serve: Tap anywhere to toss the ball", {0, 0}},
+                {"Step 2 of Serve: Flick towards the direction", {aim.sideways, 0.25f}},
+                {"Flick up to Flat Strike the ball.", {aim.sideways, 0.25f}},
+                {"Flick down to Slice the ball.", {aim.sideways, -0.25f}},
+                {"Tap anywhere to begin match.", {0, 0}}};
+    }
+
+    // Follows each lesson as it comes, and gives the lines of those that came before the training ended.
+    std::vector<std::string_view> follow(const std::vector<Lesson>& course) {
+        const Vec2 middle = screen::size() / 2.0f;
+        std::vector<std::string_view> seen;
+        for (const auto& [line, flick] : course) {
+            runUntil([line] { return showsText(line) || !GameRule::isTraining(); }, line, 30);
+            if (!GameRule::isTraining()) break;
+            seen.push_back(line);
+            runFor(0.7);
+            drag(middle, middle + flick * screen::size().y, 7);
+        }
+        return seen;
+    }
+};
+
+// A learner who makes every gesture right gets every lesson, whichever way the flicks go, and then the real match.
+TEST_P(Training, GivesEveryLessonInTurnAndThenTheRealMatch) {
+    const auto& [court, size, aim] = GetParam();
+    options.runtime.width = size.width;
+    options.runtime.height = size.height;
+    launch([tournament = court.tournament] {
         GameData::Init();
-        GameData::saveWorldTourMode(GetParam().tournament);
+        GameData::saveWorldTourMode(tournament);
         GameRule::SaveGameMode(GameRule::TRANNING);
     });
-    driver->setBot(ScriptedPlayer::kGood);
-    runUntil([] { return !GameRule::isTraining(); }, "the real match", 60);
+    const std::vector<Lesson> course = lessons(aim);
+    const std::vector<std::string_view> seen = follow(course);
+    EXPECT_THAT(seen, testing::ElementsAreArray(course | std::views::transform(&Lesson::line)));
+    runUntil([] { return !GameRule::isTraining(); }, "the real match");
     EXPECT_TRUE(GameData::readHasTranning());
+    driver->setBot(ScriptedPlayer::kGood);
     waitForPoint();
 }
 
-INSTANTIATE_TEST_SUITE_P(OnEverySurfaceAndScreen, Training,
-                         testing::Values(Venue{0, 1280}, Venue{7, 1280}, Venue{3, 1280}, Venue{0, 640}, Venue{7, 640},
-                                         Venue{3, 640}, Venue{3, 800}));
+std::string nameOf(const testing::TestParamInfo<Course>& info) {
+    const auto& [court, size, aim] = info.param;
+    return fmt::format("{}{}x{}{}", court.name, size.width, size.height, aim.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnEverySurfaceAndScreen, Training,
+    testing::Combine(testing::Values(Court{"Hard", 0}, Court{"Grass", 7}, Court{"Clay", 3}),
+                     testing::Values(Screen{640, 480}, Screen{1024, 768}, Screen{1280, 720}, Screen{2560, 1080}),
+                     testing::Values(Aim{"Left", -0.15f}, Aim{"Straight", 0}, Aim{"Right", 0.15f})),
+    nameOf);
 
 }  // namespace
 }  // namespace tennis

@@ -1,5 +1,6 @@
 #include "match/physics/receiver_planning.h"
 
+#include "match/flow/game_rule.h"
 #include "match/physics/hit_points.h"
 
 namespace tennis {
@@ -17,6 +18,9 @@ bool isHopelesslyOut(const Side& receiver, Vec3 landing) {
 }
 
 StandArea standAreaOf(const Side& side) {
+    // Each lesson waits for a bounce, so the trainer plays every ball of the lessons after it has bounced, wherever
+    // it stands.
+    if (!side.isPlayer() && GameRule::isTraining()) return BOTTOM_USE_AFTER_LAND;
     const HalfCourt& half = side.tuning.half;
     const float z = side.position().z;
     if (side.behind(z, half.afterLandZ) >= 0) return BOTTOM_USE_AFTER_LAND;
