@@ -8,6 +8,7 @@
 #include "content/figures/still_poses.h"
 #include "core/game_data.h"
 #include "core/store.h"
+#include "match/players/ai_player_info.h"
 #include "support/engine_test.h"
 
 namespace tennis {
@@ -55,55 +56,66 @@ TEST_F(Athletes, EveryCharacterCanBeDressedAtEveryDetail) {
     }
 }
 
-// What tells one character from another at the far end of the court. Colours are as displayed.
-struct SeenFromAfar {
+// What sets a person apart whatever they wear, so headwear and top are left out. Colours are as displayed.
+struct OwnLooks {
     Vec3 skin;
     Vec3 hair;
     std::set<std::string> hairstyles;
-    std::set<std::string> headwear;
-    int top;
+    std::array<bool, 2> facialHair;  // on the chin, on the sides of the jaw; light stubble counts as neither
+    std::string faceShape;
 
-    int differencesFrom(const SeenFromAfar& other) const {
-        return (glm::distance(skin, other.skin) > 0.1f) + (glm::distance(hair, other.hair) > 0.2f) +
-               (hairstyles != other.hairstyles) + (headwear != other.headwear) + (top != other.top);
+    // Two complexions of one painted skin that lie nearer than 0.2 pass for the same skin in a portrait.
+    int differencesFrom(const OwnLooks& other) const {
+        return (glm::distance(skin, other.skin) > 0.2f) + (glm::distance(hair, other.hair) > 0.2f) +
+               (hairstyles != other.hairstyles || facialHair != other.facialHair) + (faceShape != other.faceShape);
     }
 };
 
-SeenFromAfar seenFromAfar(const Athlete& athlete, Sex sex) {
+std::string withoutFolder(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+// Facial hair is left clear in the face's texture, where the hair's colour shows through. Points are in millimetres
+// from between the eyes, in the top row of the texture, which spans 680 by 340 of them.
+bool isHairAt(const Image& face, Vec2 millimetres) {
+    const Vec2 share = (millimetres + Vec2(340, 165)) / Vec2(680, 340);
+    const int rowHeight = face.height / kExpressionCount;
+    return face.pixel(int(share.x * float(face.width)), int(share.y * float(rowHeight))).a < 0.5f;
+}
+
+OwnLooks ownLooks(const Athlete& athlete) {
     const auto shown = [&](std::string_view name) -> const MeshRenderer* {
         const Object* object = athlete.object().findDescendant(std::string(name));
         const auto* piece = object ? &object->require<MeshRenderer>() : nullptr;
         return piece && piece->isActiveAndEnabled() ? piece : nullptr;
     };
-    const bool male = sex == Sex::Male;
     const MeshRenderer& skin = *shown("ArmsAndLegs");
-    SeenFromAfar seen{.skin = Vec3(skin.material->mainTexture->pixels()->pixel(0, 0) * skin.material->color),
-                      .hair = Vec3(shown("Face")->material->params[1])};
+    const MeshRenderer& face = *shown("Face");
+    const Image painted = face.material->mainTexture->pixels().value();
+    OwnLooks looks{.skin = Vec3(skin.material->mainTexture->pixels()->pixel(0, 0) * skin.material->color),
+                   .hair = Vec3(face.material->params[1]),
+                   .facialHair = {isHairAt(painted, {0, 135}), isHairAt(painted, {120, 70})},
+                   .faceShape = withoutFolder(face.mesh->name())};
     for (const char* name : {"Hair1", "Hair2", "Hair3", "Braid", "ShortHair"}) {
         // A cap squashes a hairstyle, but leaves it the same style.
         if (const MeshRenderer* piece = shown(name))
-            seen.hairstyles.insert(std::regex_replace(piece->mesh->name(), std::regex("Under.*|.*/"), ""));
+            looks.hairstyles.insert(std::regex_replace(withoutFolder(piece->mesh->name()), std::regex("Under.*"), ""));
     }
-    for (const char* name : {"Cap1", "Cap2"}) {
-        if (const MeshRenderer* piece = shown(name)) seen.headwear.insert(name + piece->material->mainTexture->name());
-    }
-    const auto clothes = wardrobe::texturesOfSlot(sex, boy_slot::kClothes);
-    const auto texture = std::ranges::find(clothes, shown("Clothes")->material->mainTexture->name()) - clothes.begin();
-    seen.top = male ? Store::AI_Man_clothes_to_Picture[texture] : Store::AI_Girl_clothes_to_picture[texture];
-    return seen;
+    return looks;
 }
 
-TEST_F(Athletes, AnyTwoCharactersOfASexDifferInTwoThingsSeenFromAfar) {
+TEST_F(Athletes, AnyTwoCharactersOfASexDifferInTwoOfSkinHairColourHairstyleAndFaceShape) {
     for (const Sex sex : {Sex::Male, Sex::Female}) {
         Athlete& athlete = build({.sex = sex, .wearer = Wearer::Sitter});
-        std::vector<SeenFromAfar> seen;
+        std::vector<OwnLooks> looks;
         for (int character = 0; character < GlobalDefine::AI_NUMBER; ++character) {
             athlete.sitter = character;
             athlete.wear(wardrobe::outfitOf(sex, character));
-            seen.push_back(seenFromAfar(athlete, sex));
+            looks.push_back(ownLooks(athlete));
             for (int other = 0; other < character; ++other) {
-                EXPECT_GE(seen[character].differencesFrom(seen[other]), 2)
-                    << (sex == Sex::Male ? "men " : "women ") << other << " and " << character;
+                EXPECT_GE(looks[character].differencesFrom(looks[other]), 2)
+                    << AIPlayerInfo::nameOf(sex == Sex::Male, other) << " (" << other << ") and "
+                    << AIPlayerInfo::nameOf(sex == Sex::Male, character) << " (" << character << ")";
             }
         }
     }

@@ -15,8 +15,9 @@ constexpr std::array kTones{Vec3(0.8f, 0.76f, 0.74f), Vec3(1), Vec3(1.12f, 1.08f
 constexpr std::array kManStyles{Hairstyle::Quiff, Hairstyle::Mop, Hairstyle::Crop};
 constexpr std::array kGirlStyles{Hairstyle::Ponytail, Hairstyle::Plait, Hairstyle::Fringe};
 
-// Tone, hair colour, hairdo and face shape of each character. Two who share a kit, headwear or hair piece differ here
-// in what shows at a distance, and then in the shape of the face as well.
+// Tone, hair colour, hairdo and face shape of each character. The store changes kit and headwear, so any two of a sex
+// differ in at least two of their complexion, hair colour, hairstyle with any beard, and face shape, whatever they
+// wear.
 struct Traits {
     int tone;
     int hair;
@@ -25,16 +26,16 @@ struct Traits {
 };
 using Roster = std::array<Traits, GlobalDefine::AI_NUMBER>;
 
-constexpr Roster kMen{{{1, 3, 1, 1}, {1, 3, 2, 2}, {1, 3, 1, 3}, {1, 1, 1, 1}, {2, 0, 2, 0}, {0, 4, 0, 0}, {2, 2, 2, 2},
-                       {2, 2, 1, 0}, {0, 1, 2, 1}, {2, 0, 2, 1}, {2, 1, 1, 1}, {2, 0, 1, 0}, {2, 4, 1, 1}, {0, 2, 1, 0},
-                       {1, 0, 1, 4}, {0, 2, 2, 0}, {2, 1, 2, 1}, {1, 1, 1, 3}, {0, 3, 0, 4}, {2, 1, 1, 2}, {1, 4, 0, 2},
-                       {2, 3, 2, 4}, {2, 3, 0, 0}, {2, 2, 1, 0}, {0, 1, 2, 1}, {0, 4, 1, 2}, {1, 3, 2, 2}, {0, 0, 2, 0},
+constexpr Roster kMen{{{1, 3, 1, 1}, {1, 3, 2, 3}, {1, 3, 1, 3}, {1, 1, 1, 3}, {2, 0, 2, 0}, {0, 4, 0, 0}, {2, 2, 2, 2},
+                       {2, 2, 1, 0}, {0, 1, 2, 1}, {2, 0, 2, 1}, {2, 1, 1, 1}, {2, 0, 1, 0}, {0, 3, 1, 1}, {0, 2, 1, 0},
+                       {1, 0, 1, 4}, {0, 2, 2, 0}, {2, 2, 2, 1}, {1, 1, 1, 3}, {0, 3, 0, 4}, {2, 1, 1, 2}, {1, 0, 0, 2},
+                       {2, 3, 2, 4}, {2, 1, 0, 0}, {2, 3, 2, 2}, {0, 4, 2, 1}, {0, 4, 1, 2}, {1, 0, 2, 3}, {0, 4, 2, 4},
                        {1, 0, 1, 2}, {1, 1, 2, 4}, {1, 4, 1, 2}, {1, 4, 2, 1}}};
 constexpr Roster kWomen{
-    {{1, 4, 1, 1}, {2, 3, 0, 2}, {1, 2, 2, 3}, {2, 1, 2, 1}, {0, 0, 1, 0}, {2, 4, 2, 0}, {0, 1, 2, 2}, {2, 0, 1, 3},
-     {1, 3, 2, 1}, {0, 0, 0, 0}, {0, 3, 2, 1}, {2, 1, 2, 0}, {2, 1, 1, 1}, {2, 2, 0, 3}, {1, 4, 1, 4}, {1, 0, 1, 0},
+    {{1, 4, 2, 1}, {2, 3, 0, 2}, {1, 2, 2, 3}, {0, 1, 2, 1}, {0, 0, 1, 0}, {2, 4, 2, 0}, {0, 1, 2, 2}, {2, 0, 1, 3},
+     {1, 3, 2, 1}, {0, 2, 0, 0}, {0, 3, 2, 1}, {2, 1, 2, 0}, {2, 1, 1, 4}, {2, 2, 0, 0}, {1, 4, 1, 4}, {1, 0, 1, 2},
      {0, 4, 2, 1}, {1, 1, 1, 3}, {0, 0, 0, 4}, {2, 3, 0, 2}, {1, 4, 0, 2}, {1, 0, 2, 4}, {1, 1, 0, 1}, {2, 0, 1, 0},
-     {1, 0, 0, 1}, {1, 3, 2, 2}, {0, 2, 0, 2}, {0, 3, 2, 0}, {1, 4, 0, 2}, {2, 2, 1, 4}, {0, 1, 1, 2}, {0, 4, 2, 3}}};
+     {1, 0, 2, 1}, {1, 3, 1, 3}, {0, 2, 2, 2}, {0, 3, 2, 0}, {0, 4, 0, 2}, {2, 2, 1, 4}, {0, 1, 0, 2}, {0, 4, 2, 3}}};
 
 template <class Colours>
 std::array<Likeness, GlobalDefine::AI_NUMBER> likenesses(const Roster& roster, const Colours& hair) {
