@@ -4,6 +4,10 @@
 #include <thread>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +22,16 @@ namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+// A socket's name in the file system, which outlives the socket.
+int bindSocket(const fs::path& path) {
+    sockaddr_un address{.sun_family = AF_UNIX};
+    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const int bound = bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    close(socket);
+    return bound;
+}
 
 // No file of this process can grow while one of these lives.
 class FullDisk {
@@ -169,6 +183,30 @@ TEST_F(SettingsTest, ASecondInstanceIsRefusedHoweverLittleTheFolderAllows) {
         });
     }
     fs::permissions(dataFolder.path(), fs::perms::owner_all);
+}
+
+TEST_F(SettingsTest, ASecondInstanceIsRefusedWhateverSitsWhereTheLockFileBelongs) {
+    const fs::path lockFile = dataFolder.path() / "game.lock";
+    const std::vector<std::pair<std::string, std::function<int()>>> occupants{
+        {"a pipe", [&] { return mkfifo(lockFile.c_str(), 0600); }},
+        {"a folder", [&] { return mkdir(lockFile.c_str(), 0700); }},
+        {"a device", [&] { return mknod(lockFile.c_str(), S_IFCHR | 0600, makedev(1, 3)); }},
+        {"a socket", [&] { return bindSocket(lockFile); }},
+        {"a link to a pipe",
+         [&] {
+             const fs::path pipe = dataFolder.path() / "pipe";
+             return mkfifo(pipe.c_str(), 0600) == 0 ? symlink(pipe.c_str(), lockFile.c_str()) : -1;
+         }},
+    };
+    for (const auto& [name, occupy] : occupants) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(occupy(), 0);
+        inNewProcess([this] {
+            launch();
+            EXPECT_THROW(Runtime({.dataFolder = dataFolder.path()}), StartupError);
+        });
+        fs::remove(lockFile);
+    }
 }
 
 TEST_F(SettingsTest, ADamagedFileIsMovedAsideUntouched) {
