@@ -34,3 +34,26 @@ for signal in HUP QUIT TERM INT; do
     [[ $(saved_state "$data") == 1 ]] || fail "SIG$signal did not save the match"
     rm "$scratch/commands"
 done
+
+# Under nohup a closed terminal leaves the game running: a hang-up ignored from the start stays ignored.
+mkfifo "$scratch/commands"
+nohup "$build/tennis-drive" --size 640x480 --data-dir "$scratch/nohup" \
+    <"$scratch/commands" >"$scratch/answers" 2>"$scratch/terminal" &
+game=$!
+exec 3>"$scratch/commands"
+answered() {
+    until (($(wc -l <"$scratch/answers") == $1)); do
+        kill -0 "$game" 2>/dev/null || fail "the game ended after a hang-up under nohup: $(cat "$scratch/terminal")"
+        sleep 0.1
+    done
+}
+echo 'tick 1' >&3
+answered 1
+kill -s HUP "$game"
+# A game that took the hang-up for a quit would answer at most the line that it was reading.
+echo 'tick 1' >&3
+answered 2
+echo state >&3
+answered 3
+exec 3>&-
+wait "$game" || fail "the end of input ended the game with status $?: $(cat "$scratch/terminal")"

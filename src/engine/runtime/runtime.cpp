@@ -34,6 +34,11 @@ fs::path findAssets(const fs::path& chosen) {
     return folder;
 }
 
+bool isIgnored(int signal) {
+    struct sigaction current {};
+    return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
@@ -150,11 +155,11 @@ bool isQuitRequested() {
 
 void requestQuitOnSignals() {
     // No restart, so that a program waiting for input wakes up. A closed terminal hangs up, and that must save a match
-    // as closing the window does.
+    // as closing the window does; but a hang-up ignored from the start, as under nohup, is left ignored.
     struct sigaction action {};
     action.sa_handler = [](int) { requestQuit(); };
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-        sigaction(signal, &action, nullptr);
+        if (signal != SIGHUP || !isIgnored(signal)) sigaction(signal, &action, nullptr);
     }
     // A peer that hangs up is an error of that one write.
     std::signal(SIGPIPE, SIG_IGN);

@@ -87,6 +87,6 @@ const ApplicationInfo& applicationInfo();
 // Asks for the run to end after the current tick.
 void requestQuit();
 bool isQuitRequested();
-void requestQuitOnSignals();  // SIGINT, SIGTERM, SIGHUP and SIGQUIT
+void requestQuitOnSignals();  // SIGINT, SIGTERM, SIGQUIT, and SIGHUP unless it was ignored from the start
 
 }  // namespace tennis
