@@ -1,9 +1,11 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include "app/command_line.h"
 #include "drive/commands.h"
+#include "drive/line_reader.h"
 
 int main(int argc, char** argv) {
     using namespace tennis;
@@ -15,8 +17,9 @@ int main(int argc, char** argv) {
 
     return runProgram(command, argc, argv, [&options] {
         Driver driver(options);
-        for (std::string line; !isQuitRequested() && std::cout && std::getline(std::cin, line);) {
-            std::cout << runCommand(driver, line) << std::endl;
+        LineReader script(STDIN_FILENO);
+        for (std::optional<std::string> line; std::cout && (line = script.next());) {
+            std::cout << runCommand(driver, *line) << std::endl;
         }
         driver.game().close();
     });

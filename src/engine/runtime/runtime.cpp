@@ -1,7 +1,13 @@
 #include "engine/runtime/runtime.h"
 
+#include <array>
+#include <cerrno>
 #include <csignal>
 #include <utility>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include "engine/base/asset_cache.h"
 #include "engine/base/clock.h"
@@ -24,6 +30,9 @@ namespace {
 namespace fs = std::filesystem;
 
 volatile std::sig_atomic_t quitRequested = 0;
+// A pipe that every quit writes a byte into, so that a wait for input can watch for quits too.
+volatile std::sig_atomic_t quitWriteEnd = -1;
+int quitReadEnd = -1;
 ApplicationInfo application;
 
 fs::path findAssets(const fs::path& chosen) {
@@ -147,6 +156,12 @@ const ApplicationInfo& applicationInfo() {
 
 void requestQuit() {
     quitRequested = 1;
+    if (quitWriteEnd >= 0) {
+        // Called from signal handlers, which must leave errno as they found it.
+        const int savedErrno = errno;
+        [[maybe_unused]] const auto written = write(quitWriteEnd, "", 1);
+        errno = savedErrno;
+    }
 }
 
 bool isQuitRequested() {
@@ -154,6 +169,12 @@ bool isQuitRequested() {
 }
 
 void requestQuitOnSignals() {
+    // The byte that a quit writes wakes a wait for input even when the signal came just before the wait began. Both
+    // ends are non-blocking, so a handler never waits on a full pipe.
+    if (int ends[2]; quitWriteEnd < 0 && pipe2(ends, O_CLOEXEC | O_NONBLOCK) == 0) {
+        quitReadEnd = ends[0];
+        quitWriteEnd = ends[1];
+    }
     // No restart, so that a program waiting for input wakes up. A closed terminal hangs up, and that must save a match
     // as closing the window does; but a hang-up ignored from the start, as under nohup, is left ignored.
     struct sigaction action {};
@@ -163,6 +184,14 @@ void requestQuitOnSignals() {
     }
     // A peer that hangs up is an error of that one write.
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+bool waitForInput(int descriptor) {
+    std::array<pollfd, 2> waits{{{.fd = descriptor, .events = POLLIN}, {.fd = quitReadEnd, .events = POLLIN}}};
+    // Any other signal interrupts the wait as well, and it goes on.
+    while (!isQuitRequested() && poll(waits.data(), waits.size(), -1) < 0 && errno == EINTR) {
+    }
+    return !isQuitRequested();
 }
 
 }  // namespace tennis

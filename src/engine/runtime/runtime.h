@@ -88,5 +88,8 @@ const ApplicationInfo& applicationInfo();
 void requestQuit();
 bool isQuitRequested();
 void requestQuitOnSignals();  // SIGINT, SIGTERM, SIGQUIT, and SIGHUP unless it was ignored from the start
+// Waits until the descriptor has something to read, has ended or failed, or until a quit is asked for, even by a
+// signal that came just before the wait. False for the quit.
+bool waitForInput(int descriptor);
 
 }  // namespace tennis
