@@ -21,7 +21,8 @@ void GUIText::Draw(Painter& painter, int width, int height) {
     if (!isActiveAndEnabled() || !m_Font || m_Text.empty()) return;
     const Vec2 viewport(width, height);
     const Vec3 position = object().position();
-    const Vec2 pivot{m_PixelOffset.x + position.x * viewport.x, (1 - position.y) * viewport.y - m_PixelOffset.y};
+    const Vec2 pivot{m_PixelOffset.x + position.x * viewport.x,
+                     (1 - position.y) * viewport.y - m_PixelOffset.y + overlay.sinkPixels};
 
     const TextStyle textStyle = style();
     const Vec2 size = measureText(m_Text, textStyle);
@@ -40,7 +41,7 @@ TextStyle GUIText::style() const {
     return {.font = m_Font,
             .fontSize = m_Font->dynamic ? m_FontSize : 0,
             .fontStyle = m_Font->dynamic ? m_FontStyle : FontStyle::Normal,
-            .color = m_Material ? m_Color * m_Material->color : m_Color,
+            .color = m_Material ? shownColor() * m_Material->color : shownColor(),
             .alignment = m_Anchor,
             .richText = m_RichText};
 }

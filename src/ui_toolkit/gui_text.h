@@ -53,6 +53,7 @@ public:
     void setFontStyle(FontStyle value) { m_FontStyle = value; }
     Color color() const { return m_Color; }
     void setColor(Color value) { m_Color = value; }
+    Color shownColor() const { return overlaid(m_Color); }
     bool pixelCorrect() const { return m_PixelCorrect; }
     void setPixelCorrect(bool value) { m_PixelCorrect = value; }
     bool richText() const { return m_RichText; }

@@ -64,10 +64,10 @@ void GUITexture::Draw(Painter& painter, int realScreenWidth, int realScreenHeigh
     Rect rect = rectIn(viewport);
     rect.y = viewport.y - rect.y - rect.height;
     if (m_Border == Border{}) {
-        painter.drawTexture(rect, m_texture, 2.0f * m_Color);
+        painter.drawTexture(rect, m_texture, 2.0f * shownColor());
         return;
     }
-    const Color previous = std::exchange(painter.color, 2.0f * m_Color);
+    const Color previous = std::exchange(painter.color, 2.0f * shownColor());
     drawSliced(painter, rect);
     painter.color = previous;
 }
@@ -78,7 +78,8 @@ void GUITexture::onLateUpdate() {
 
 Rect GUITexture::rectIn(Vec2 viewportSize) const {
     const Vec2 size = Vec2(object().scale()) * viewportSize;
-    const Vec2 corner = m_PixelInset.min() + Vec2(object().position()) * viewportSize - size / 2.0f;
+    const Vec2 sink{0, overlay.sinkPixels};
+    const Vec2 corner = m_PixelInset.min() + Vec2(object().position()) * viewportSize - size / 2.0f - sink;
     return {corner.x, corner.y, m_PixelInset.width + size.x, m_PixelInset.height + size.y};
 }
 
@@ -116,7 +117,7 @@ void GUITexture::DrawByCamera() {
                 .transform = transform,
                 .material = GetMaterial(kTransparentQueue + roundHalfEven(queueOffset)),
                 .texture = m_texture,
-                .color = glm::clamp(2.0f * m_Color, 0.0f, 1.0f),
+                .color = glm::clamp(2.0f * shownColor(), 0.0f, 1.0f),
                 .layer = object().layer,
                 .camera = camera});
 }

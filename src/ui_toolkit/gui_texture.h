@@ -47,6 +47,7 @@ public:
     void setTexture(TexturePtr value) { m_texture = std::move(value); }
     Color color() const { return m_Color; }
     void setColor(Color value) { m_Color = value; }
+    Color shownColor() const { return overlaid(m_Color); }
     Rect pixelInset() const { return m_PixelInset; }
     void setPixelInset(Rect value) { m_PixelInset = value; }
     Border border() const { return m_Border; }

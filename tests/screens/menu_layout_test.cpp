@@ -142,21 +142,25 @@ TEST_F(MenuButtons, AreDrawnWhereTheyAreHitAndSinkWithTheirCaption) {
     const auto& face = button.require<GUITexture>();
     const auto& caption = button.findChild("caption")->require<GUIText>();
     const Rect hit = button.require<MyButton>().hitRect();
-    const float captionAtRest = caption.m_PixelOffset.y;
+    const auto captionHeight = [&caption] {
+        const auto texts = visibleTexts();
+        return std::ranges::find(texts, caption.m_Text, &VisibleText::text)->rect.y;
+    };
+    const float captionAtRest = captionHeight();
     EXPECT_EQ(face.GetScreenRect(), hit);
 
     driver->touchDown(hit.center());
     driver->tick(2);
     const float sink = hit.y - face.GetScreenRect().y;
     EXPECT_GT(sink, 0);
-    EXPECT_LT(face.m_Color.r, 0.5f);
-    EXPECT_NEAR(captionAtRest - caption.m_PixelOffset.y, sink, 0.01f);
+    EXPECT_LT(face.shownColor().r, 0.5f);
+    EXPECT_NEAR(captionAtRest - captionHeight(), sink, 0.01f);
 
     driver->touchMove(at(0.5f, 0.5f));
     driver->tick(2);
     EXPECT_EQ(face.GetScreenRect(), hit);
-    EXPECT_EQ(face.m_Color, GUITexture::kNeutralTint);
-    EXPECT_EQ(caption.m_PixelOffset.y, captionAtRest);
+    EXPECT_EQ(face.shownColor(), GUITexture::kNeutralTint);
+    EXPECT_EQ(captionHeight(), captionAtRest);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "screens/menus/ui_buy_coin.h"
 #include "screens/menus/ui_ensure_window.h"
 #include "screens/store/model_man.h"
+#include "ui_toolkit/gui_text.h"
 #include "ui_toolkit/gui_texture.h"
 #include "ui_toolkit/my_button.h"
 
@@ -152,7 +153,7 @@ TEST_F(StoreTest, WithoutAHostNothingIsSoldForMoney) {
     open("btButCoin", "15,000,000 bucks");
     // Nor do the packs look as if they could be bought.
     EXPECT_FALSE(canTap("btBuys5"));
-    EXPECT_LT(findObject("btBuys5")->require<GUITexture>().m_Color.r, GUITexture::kNeutralTint.r * 0.6f);
+    EXPECT_LT(findObject("btBuys5")->require<GUITexture>().shownColor().r, GUITexture::kNeutralTint.r * 0.6f);
     driver->tapAt(findObject("btBuys5")->require<MyButton>().hitRect().center());
     runFor(1.5);
     EXPECT_FALSE(canTap("btMovie"));
@@ -187,6 +188,70 @@ TEST_F(StoreTest, TheCoinScreensConfirmationHandsInputBackWhenItCloses) {
     waitForText("1500 bucks?");
     driver->press(Button::Back);
     EXPECT_TRUE(canTap("btBuys0") && !canTap("btYes"));
+}
+
+// Screens switch buttons by writing the state, in any order with presses and with colours that they set.
+enum class Step { Press, LetGo, Disable, Enable, Gild };
+
+struct Order {
+    std::string_view name;
+    std::vector<Step> steps;
+};
+
+float drawnHeight(const GUIText& label) {
+    for (const auto& [text, rect] : visibleTexts()) {
+        if (text == label.m_Text) return rect.y;
+    }
+    ADD_FAILURE() << label.m_Text << " is not shown";
+    return 0;
+}
+
+TEST_F(StoreTest, APacksLookComesBackToWhatWasSetWhateverItWentThrough) {
+    openStore();
+    open("btButCoin", "USD");
+    auto& button = findObject("btBuys0")->require<MyButton>();
+    const auto& face = button.object().require<GUITexture>();
+    auto& coins = button.object().findChild("coins")->require<GUIText>();
+    const Rect hit = button.hitRect();
+    const float coinsAtRest = drawnHeight(coins);
+    const Color original = coins.m_Color;
+    const Color gold = rgb(0xffd040);
+
+    using enum Step;
+    const std::vector<Order> orders{
+        {"a colour set while disabled", {Disable, Gild, Enable}},
+        {"disabled under the finger", {Press, Disable, LetGo, Enable}},
+        {"enabled under the finger", {Press, Disable, Enable, LetGo}},
+        {"disabled twice over", {Disable, Enable, Disable, Enable}},
+        {"disabled twice in a row", {Disable, Disable, Enable}},
+        {"pressed while disabled", {Disable, Press, LetGo, Enable}},
+        {"a colour set while pressed", {Press, Gild, LetGo}},
+        {"all of it", {Press, Disable, Gild, LetGo, Enable, Press, Disable, Enable, LetGo}},
+    };
+    for (const auto& [name, steps] : orders) {
+        SCOPED_TRACE(name);
+        Color set = coins.m_Color = original;
+        for (const Step step : steps) {
+            switch (step) {
+                case Press: driver->touchDown(hit.center()); break;
+                // Off the pack first, so that no purchase begins.
+                case LetGo: driver->touchMove({hit.x - 20, hit.y - 20}), driver->touchUp(); break;
+                case Disable: button.button_state = MyButton::ButtonState::DISABLE; break;
+                case Enable: button.button_state = MyButton::ButtonState::NORMAL; break;
+                case Gild: coins.m_Color = set = gold; break;
+            }
+            driver->tick(2);
+            if (button.button_state == MyButton::ButtonState::DISABLE) {
+                EXPECT_LT(face.shownColor().r, GUITexture::kNeutralTint.r * 0.6f);
+                EXPECT_LT(coins.shownColor().g, set.g * 0.6f);
+            }
+        }
+        EXPECT_EQ(face.shownColor(), GUITexture::kNeutralTint);
+        EXPECT_EQ(coins.shownColor(), set);
+        EXPECT_EQ(face.GetScreenRect(), hit);
+        EXPECT_EQ(drawnHeight(coins), coinsAtRest);
+    }
+    EXPECT_FALSE(button.isClicked);
 }
 
 }  // namespace

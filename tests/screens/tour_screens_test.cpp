@@ -71,10 +71,10 @@ TEST_F(TourScreens, TheCoinTellsNothingBeforeItLandsAndThenAgreesWithTheStoredSe
         const CoinRotate& coin = *findComponent<CoinRotate>();
         EXPECT_NEAR(coin.object().forward().z, 0, 0.05f) << "a face shows before the toss";
         const auto& ready = findObject("btReady")->require<GUITexture>();
-        EXPECT_EQ(Vec3(ready.m_Color), Vec3(GUITexture::kNeutralTint));
+        EXPECT_EQ(Vec3(ready.shownColor()), Vec3(GUITexture::kNeutralTint));
         tap("btReady");
         runFor(0.2);
-        EXPECT_LT(ready.m_Color.r, GUITexture::kNeutralTint.r * 0.6f) << "Ready looks live in the toss";
+        EXPECT_LT(ready.shownColor().r, GUITexture::kNeutralTint.r * 0.6f) << "Ready looks live in the toss";
         waitForText("SERVES FIRST");
         const bool playerServes = GameData::readFirstServePlayer();
         outcomes.insert(playerServes);

@@ -10,48 +10,36 @@ constexpr float kPressedBrightness = 0.78f;
 constexpr float kShadowOpacity = 0.6f;
 constexpr float kDisabledBrightness = 0.45f;
 
-void shiftChildren(Object& button, float pixels) {
-    for (Object* child : button.children()) {
-        for (GUITexture* picture : child->getAllInTree<GUITexture>()) {
-            picture->m_PixelInset.y += pixels;
-        }
-        for (GUIText* label : child->getAllInTree<GUIText>()) {
-            label->m_PixelOffset.y += pixels;
-        }
+}  // namespace
+
+void ButtonLook::onLateUpdate() {
+    const auto state = object().require<MyButton>().button_state;
+    const bool pressed = state == MyButton::ButtonState::ACTIVED;
+    const float dim = dimsWhenDisabled && state == MyButton::ButtonState::DISABLE ? kDisabledBrightness : 1;
+    const float sink = pressed ? std::round(kSink * pixelsPerUnit()) : 0;
+    lay({.brightness = dim * (pressed ? kPressedBrightness : 1), .sinkPixels = sink},
+        {.brightness = dim, .sinkPixels = sink});
+}
+
+void ButtonLook::onDisable() {
+    lay({}, {});
+}
+
+void ButtonLook::lay(GUIItem::Overlay face, GUIItem::Overlay rest) {
+    if (auto* picture = object().get<GUITexture>()) picture->overlay = face;
+    for (Object* child : object().children()) {
+        layOn(*child, face, rest);
     }
 }
 
-}  // namespace
-
-void PressedLook::onLateUpdate() {
-    show(object().require<MyButton>().button_state == MyButton::ButtonState::ACTIVED);
-}
-
-void PressedLook::show(bool pressed) {
-    if (pressed == pressed_) return;
-    pressed_ = pressed;
-    const float sink = std::round(kSink * pixelsPerUnit());
-    shiftChildren(object(), pressed ? -sink : sink);
-
-    auto& face = object().require<GUITexture>();
-    face.m_PixelInset.y = pressed ? -sink : 0;
-    face.m_Color = Color(Vec3(GUITexture::kNeutralTint) * (pressed ? kPressedBrightness : 1), face.m_Color.a);
-}
-
-void DisabledLook::onLateUpdate() {
-    show(object().require<MyButton>().button_state == MyButton::ButtonState::DISABLE);
-}
-
-// Only the colour changes: the entrances own the opacity.
-void DisabledLook::show(bool disabled) {
-    if (disabled == disabled_) return;
-    disabled_ = disabled;
-    const float factor = disabled ? kDisabledBrightness : 1 / kDisabledBrightness;
-    const auto dim = [factor](Color& colour) { colour = Color(Vec3(colour) * factor, colour.a); };
-    object().visitTree([&dim](Object& part) {
-        if (auto* picture = part.get<GUITexture>()) dim(picture->m_Color);
-        if (auto* label = part.get<GUIText>()) dim(label->m_Color);
-    });
+// A button inside this one keeps its own look.
+void ButtonLook::layOn(Object& part, GUIItem::Overlay face, GUIItem::Overlay rest) {
+    if (part.get<ButtonLook>()) return;
+    if (auto* picture = part.get<GUITexture>()) picture->overlay = rest;
+    if (auto* label = part.get<GUIText>()) label->overlay = rest;
+    for (Object* child : part.children()) {
+        layOn(*child, face, rest);
+    }
 }
 
 void TextShadow::follow() {

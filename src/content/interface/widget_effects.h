@@ -2,34 +2,27 @@
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "ui_toolkit/gui_item.h"
 
 namespace tennis {
 
 class GUIText;
 
-// Beside a button: darkens it and sinks it, with its caption and icon, while a finger is on it. It reads the state
-// instead of being told, because screens also switch their buttons by writing the state directly.
-class PressedLook : public Component {
+// Beside a button: darkens it and sinks it, with its caption and icon, while a finger is on it, and darkens all of it
+// while it is disabled when `dimsWhenDisabled`, so that a button switched off in plain view does not look ready to be
+// pressed. It reads the state instead of being told, because screens also switch their buttons by writing the state
+// directly. It lays the look over the items instead of changing their colours and places, so the looks never build on
+// each other, and a colour set while the button is pressed or disabled is the one it shows afterwards.
+class ButtonLook : public Component {
 public:
+    bool dimsWhenDisabled = false;
+
     void onLateUpdate() override;
-    void onDisable() override { show(false); }
+    void onDisable() override;
 
 private:
-    void show(bool pressed);
-
-    bool pressed_ = false;
-};
-
-// Beside a button that may be switched off in plain view: darkens it, with its caption and icon, while it is disabled,
-// so that it does not look ready to be pressed.
-class DisabledLook : public Component {
-public:
-    void onLateUpdate() override;
-
-private:
-    void show(bool disabled);
-
-    bool disabled_ = false;
+    void lay(GUIItem::Overlay face, GUIItem::Overlay rest);
+    void layOn(Object& part, GUIItem::Overlay face, GUIItem::Overlay rest);
 };
 
 // Beside a label that lies under another: repeats whatever that one says.

@@ -211,8 +211,7 @@ MyButton& addButton(Object& parent, std::string name, const Box& box, const Butt
         std::swap(shadow.localPosition.z, face.object().localPosition.z);
     }
     MyButton& button = makeButton(face);
-    face.object().add<PressedLook>();
-    if (def.looksDisabled) face.object().add<DisabledLook>();
+    face.object().add<ButtonLook>().dimsWhenDisabled = def.looksDisabled;
     addButtonContent(face.object(), box, def);
     return button;
 }
