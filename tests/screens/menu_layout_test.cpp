@@ -112,23 +112,6 @@ TEST_P(MenuLayout, TheRankingShowsWholeRowsAtRestAndWhileScrolled) {
     driver->touchUp();
 }
 
-TEST_P(MenuLayout, TheDrawsTagForThePlayerCrossesNoConnector) {
-    std::tie(options.runtime.width, options.runtime.height) = GetParam();
-    launchMenus();
-    open("btWorldTour", "Cost:");
-    open("btNext", "Entry Fee");
-    runFor(2);
-    const Camera* camera = &findObject("BracketCamera")->require<Camera>();
-    const Rect tag = findObject("Marker")->findChild("tag")->require<GUITexture>().GetScreenRect(camera);
-    int connectors = 0;
-    for (const GUITexture* strip : findComponents<GUITexture>()) {
-        if (!strip->isActiveAndEnabled() || strip->object().parent()->name != "connectors") continue;
-        ++connectors;
-        EXPECT_FALSE(tag.overlaps(strip->GetScreenRect(camera))) << "the tag crosses a connector";
-    }
-    EXPECT_GT(connectors, 0);
-}
-
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout,
                          testing::Values(std::pair{800, 480}, std::pair{1024, 768}, std::pair{1280, 720},
                                          std::pair{2400, 1080}));

@@ -1,11 +1,18 @@
 #include <set>
 
+#include <fmt/core.h>
+
 #include "core/game_data.h"
 #include "engine/base/clock.h"
+#include "engine/render/camera.h"
+#include "match/flow/game_rule.h"
+#include "screens/menus/bracket_layout.h"
 #include "screens/menus/coin_rotate.h"
+#include "screens/menus/draw_rules.h"
 #include "screens/menus/ui_cancel_world_tour.h"
 #include "screens/menus/ui_process_show.h"
 #include "screens/menus/ui_tour_info.h"
+#include "screens/menus/ui_tour_info_change_texture.h"
 #include "support/career_test.h"
 #include "ui_toolkit/gui_texture.h"
 
@@ -123,6 +130,105 @@ TEST_F(TourScreens, TheCancelDialogCreditsTheRestOfTheDrawOnlyOnYes) {
     waitForButton("btPlay");
     EXPECT_EQ(best(), 1000);
 }
+
+struct Stage {
+    int tournament;
+    int round;
+};
+
+void PrintTo(const Stage& stage, std::ostream* out) {
+    *out << "tournament " << stage.tournament << ", round " << stage.round;
+}
+
+// The draw of `round`, as the player would have saved it on the way there.
+void saveDrawOf(const Stage& stage) {
+    const bool is1000 = GameRule::WorldTourMode[stage.tournament];
+    GameRule::currentGameMode = is1000 ? GameRule::WT_1000 : GameRule::GRAND_SLIM;
+    int& counter = is1000 ? GameRule::WT1000CurrentMatch : GameRule::GSCurrentMatch;
+    for (counter = draw_rules::firstRound(); counter <= stage.round; ++counter) {
+        draw_rules::prepareRound();
+    }
+    --counter;
+    if (stage.round > draw_rules::firstRound()) draw_rules::saveComingMatch();
+}
+
+// In screen pixels.
+Rect onScreen(const GUITexture& item, const Camera* camera = nullptr) {
+    const Rect rect = item.GetScreenRect(camera);
+    const Vec2 corner = rect.min() + (camera ? camera->pixelRect().min() : Vec2(0));
+    return {corner.x, corner.y, rect.width, rect.height};
+}
+
+std::string toString(const Rect& rect) {
+    return fmt::format("({}, {}, {} by {})", rect.x, rect.y, rect.width, rect.height);
+}
+
+// Everything that the tag must leave uncovered, in screen pixels.
+std::vector<Rect> headingsSlotsAndLines(const UI_ProcessShow& show) {
+    const Camera& camera = findObject("BracketCamera")->require<Camera>();
+    std::vector<Rect> covered;
+    const auto cover = [&](const GUITexture& item) {
+        if (item.isActiveAndEnabled()) covered.push_back(onScreen(item, &camera));
+    };
+    for (const auto& column : show.objectHorizontalBlack) {
+        for (const auto& line : column->guiRes)
+            cover(*line);
+    }
+    for (const auto& column : show.objectverticalBlack) {
+        for (const auto& line : column->guiRes)
+            cover(*line);
+    }
+    for (const GUITexture* item : findComponents<GUITexture>()) {
+        if (item->object().name == "head") cover(*item);
+    }
+    for (const VisibleText& text : visibleTexts()) {
+        if (std::ranges::count(std::array{"R32", "R16", "QF", "SF", "FINAL"}, text.text)) covered.push_back(text.rect);
+    }
+    return covered;
+}
+
+class TheDrawsTag : public CareerTest, public testing::WithParamInterface<std::tuple<std::pair<int, int>, Stage>> {};
+
+// The ball is put in each slot as the bracket puts it there, since only one slot is drawn for a run.
+TEST_P(TheDrawsTag, CoversNoHeadingSlotOrLineInAnySlot) {
+    const auto& [size, stage] = GetParam();
+    std::tie(options.runtime.width, options.runtime.height) = size;
+    launchCareer(stage.tournament, [stage] { saveDrawOf(stage); });
+    openTournament();
+    UI_ProcessShow& show = *findComponent<UI_ProcessShow>();
+    runUntil([&show] { return !show.runTriggle; }, "the ball to arrive");
+    ASSERT_EQ(draw_rules::currentRound(), stage.round);
+    const Rect panel = onScreen(findObject("DrawPanel")->require<GUITexture>());
+
+    const std::span<const float> rows = bracket::kRows[stage.round];
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        SCOPED_TRACE(testing::Message() << "slot " << row);
+        show.transformTennis->setPosition({bracket::kColumns[stage.round], rows[row], 0});
+        driver->tick();
+        const auto texts = visibleTexts();
+        const auto tag = std::ranges::find(texts, "YOU", &VisibleText::text);
+        ASSERT_NE(tag, texts.end());
+        // The capitals, without the leading above and below them, and a pixel to spare all round (less what the
+        // conversions to and from viewport units lose).
+        constexpr float kSpare = 0.99f;
+        const Rect letters{tag->rect.x - kSpare, tag->rect.y + tag->rect.height / 5 - kSpare,
+                           tag->rect.width + 2 * kSpare, tag->rect.height * 0.6f + 2 * kSpare};
+        const std::vector<Rect> covered = headingsSlotsAndLines(show);
+        ASSERT_GT(covered.size(), 40u);
+        for (const Rect& other : covered) {
+            ASSERT_FALSE(letters.overlaps(other))
+                << "the tag at " << toString(letters) << " covers " << toString(other);
+        }
+        EXPECT_TRUE(panel.contains(letters.min()) && panel.contains(letters.max()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TheDrawsTag,
+                         testing::Combine(testing::Values(std::pair{1024, 768}, std::pair{1280, 720},
+                                                          std::pair{2560, 1080}, std::pair{800, 480}),
+                                          testing::Values(Stage{0, 1}, Stage{0, 2}, Stage{0, 3}, Stage{0, 4},
+                                                          Stage{2, 0}, Stage{2, 1}, Stage{2, 2}, Stage{2, 3},
+                                                          Stage{2, 4})));
 
 }  // namespace
 }  // namespace tennis

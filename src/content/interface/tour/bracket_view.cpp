@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/interface/item_tracks.h"
+#include "content/interface/tour/bracket_tag.h"
 #include "content/interface/widgets.h"
 #include "screens/menus/bracket_layout.h"
 #include "screens/menus/ui_process_show.h"
@@ -61,12 +62,25 @@ float wholePixels(float units) {
     return std::round(units * pixelsPerUnit());
 }
 
+// Where a strip lies in the view's pixels.
+Rect stripRect(const Box& view, float left, float right, const Rect& pixels) {
+    const float width = (right - left) * view.frame.x + pixels.width;
+    return {(left + right) / 2 * view.frame.x - width / 2, pixels.y, width, pixels.height};
+}
+
 // It stretches with the view from `left` to `right`, and keeps the size of `pixels` on top of that.
-GUITexture& addStrip(Object& parent, const Box& view, float left, float right, const Rect& pixels) {
-    GUITexture& strip = addPicture(parent, "strip", {pixels, view.frame});
+GUITexture& addStrip(Object& parent, std::string name, const Box& view, float left, float right, const Rect& pixels) {
+    GUITexture& strip = addPicture(parent, std::move(name), {pixels, view.frame});
     strip.object().localPosition.x = (left + right) / 2;
     strip.object().localScale.x = right - left;
     return strip;
+}
+
+// A strip that the player's tag must not cover.
+GUITexture& addMark(Object& parent, std::string name, const Box& view, float left, float right, const Rect& pixels,
+                    BracketOutline& outline) {
+    outline.covered.push_back(stripRect(view, left, right, pixels));
+    return addStrip(parent, std::move(name), view, left, right, pixels);
 }
 
 TexturePtr plainTexture(Color colour) {
@@ -80,47 +94,51 @@ UI_TourInfoChangeTexture& addColumn(Object& parent, std::string name) {
     return column;
 }
 
-// A shaded lane with the round's name at its head.
-void addLane(Object& column, const Box& view, std::size_t round) {
+// A shaded lane with the round's name at its head, high enough above the first round's top line to leave the player's
+// tag room under it.
+void addLane(Object& column, const Box& view, std::size_t round, BracketOutline& outline) {
     const float left = leftOf(round) + kSlotMargin / 2;
     const float right = bracket::kTurns[round] - kSlotMargin / 2;
     const float foot = rowHeight(view, 1, 15) - wholePixels(12);
-    const float neck = rowHeight(view, 1, 0) + wholePixels(12);
+    const float neck = rowHeight(view, 0, 0) + wholePixels(12);
     const float head = wholePixels(18);
-    addStrip(column, view, left, right, {0, foot, 0, neck - foot}).m_texture = plainTexture(rgb(0x040c24, 0.3f));
-    addStrip(column, view, left, right, {0, neck, 0, head}).m_texture = plainTexture(rgb(0x040c24, 0.6f));
+    addStrip(column, "lane", view, left, right, {0, foot, 0, neck - foot}).m_texture =
+        plainTexture(rgb(0x040c24, 0.3f));
+    addMark(column, "head", view, left, right, {0, neck, 0, head}, outline).m_texture =
+        plainTexture(rgb(0x040c24, 0.6f));
     addLabel(column, "round", {{left * view.frame.x, neck, (right - left) * view.frame.x, head}, view.frame},
              {.text = kRoundNames[round], .size = 11, .color = theme::kMist});
 }
 
-UI_TourInfoChangeTexture& addBars(Object& parent, const Box& view, std::size_t round) {
+UI_TourInfoChangeTexture& addBars(Object& parent, const Box& view, std::size_t round, BracketOutline& outline) {
     UI_TourInfoChangeTexture& column = addColumn(parent, "bars");
     const bool isChampion = round == bracket::kTurns.size();
     const float left = leftOf(round) + kSlotMargin;
     const float right = isChampion ? kRightEdge : bracket::kTurns[round];
     const float line = wholePixels(kLineWidth);
-    if (!isChampion) addLane(column.object(), view, round);
+    if (!isChampion) addLane(column.object(), view, round, outline);
     for (std::size_t row = 0; row < bracket::kRows[round].size(); ++row) {
         const float y = rowHeight(view, round, row) - std::floor(line / 2);
-        column.guiRes.push_back(addStrip(column.object(), view, left, right, {0, y, line, line}));
+        column.guiRes.push_back(addMark(column.object(), "line", view, left, right, {0, y, line, line}, outline));
         if (isChampion) continue;
         const float swell = std::floor((wholePixels(kSlotHeights[round]) - line) / 2);
-        column.guiRes.push_back(
-            addStrip(column.object(), view, left, right - kSlotMargin, {0, y - swell, 0, line + 2 * swell}));
+        const Rect slot{0, y - swell, 0, line + 2 * swell};
+        column.guiRes.push_back(addMark(column.object(), "slot", view, left, right - kSlotMargin, slot, outline));
+        outline.slots[round].push_back(stripRect(view, left, right, {0, slot.y, line, slot.height}));
     }
     return column;
 }
 
-UI_TourInfoChangeTexture& addConnectors(Object& parent, const Box& view, std::size_t round) {
+UI_TourInfoChangeTexture& addConnectors(Object& parent, const Box& view, std::size_t round, BracketOutline& outline) {
     UI_TourInfoChangeTexture& column = addColumn(parent, "connectors");
     const float x = bracket::kTurns[round];
     const float line = wholePixels(kLineWidth);
     for (std::size_t row = 0; row < bracket::kRows[round].size(); row += 2) {
         const float lower = rowHeight(view, round, row + 1);
         const Rect pixels{0, lower - std::floor(line / 2), line, rowHeight(view, round, row) - lower + line};
-        column.guiRes.push_back(addStrip(column.object(), view, x, x, pixels));
+        column.guiRes.push_back(addMark(column.object(), "line", view, x, x, pixels, outline));
         const Rect onwards{0, rowHeight(view, round + 1, row / 2) - std::floor(line / 2), line, line};
-        column.guiRes.push_back(addStrip(column.object(), view, x, x + kSlotMargin, onwards));
+        column.guiRes.push_back(addMark(column.object(), "line", view, x, x + kSlotMargin, onwards, outline));
     }
     return column;
 }
@@ -133,10 +151,6 @@ void addMarker(UI_ProcessShow& show, const Box& view) {
     addClip(glow, {.name = "tennis",
                    .length = 1.1f,
                    .values = {fadeTrack("", {{0, 1, Ease::InOut}, {0.55f, 0.2f, Ease::InOut}, {1.1f, 1}})}});
-    // Above the ball, where only the neighbouring slot lies under it; beside it, it would cross the connectors.
-    const Box tag = spot.centred({30, 14}, {0, kBallSize / 2 + 9});
-    addPanel(marker, "tag", tag, theme::flat(theme::kBallYellow, 4));
-    addLabel(marker, "you", tag, {.text = "YOU", .size = 10, .font = theme::kHeavy, .color = theme::kInk});
     addIcon(marker, "ball", spot.centred(Vec2(kBallSize)));
     show.transformTennis = marker;
     show.objectTennis = glow.object();
@@ -156,13 +170,16 @@ UI_ProcessShow& addBracket(Object& parent, const Box& box) {
     fit.show = show;
     fit.box = box;
     // From the champion back, so that a round which is reached covers the joint with the one ahead.
+    BracketOutline outline{.ballPixels = wholePixels(kBallSize)};
     for (std::size_t round = show.objectHorizontalBlack.size(); round-- > 0;) {
-        if (round < bracket::kTurns.size()) show.objectverticalBlack[round] = addConnectors(group, view, round);
-        show.objectHorizontalBlack[round] = addBars(group, view, round);
+        if (round < bracket::kTurns.size())
+            show.objectverticalBlack[round] = addConnectors(group, view, round, outline);
+        show.objectHorizontalBlack[round] = addBars(group, view, round, outline);
     }
     show.firstHorizontal = show.objectHorizontalBlack[0]->object();
     show.firstVertical = show.objectverticalBlack[0]->object();
     addMarker(show, view);
+    addPlayerTag(show, camera, view, outline);
     return show;
 }
 
