@@ -280,6 +280,24 @@ TEST_F(Rendering, ShadersOfOneSourceShareAProgramButEachKeepsItsBlendingAndOneGi
     EXPECT_THAT(runtime->screenshot().pixel(100, 50), IsColor(kBlue));
 }
 
+// Pictures of surfaces that are never drawn, here for want of a program, are listed first and never taken: they must
+// not hold up the workers that decode the pictures drawn after them.
+TEST_F(Rendering, PicturesThatAreNeverTakenLeaveTheNextOnesToTheWorkers) {
+    const auto broken =
+        std::make_shared<Shader>(Shader{.name = "Broken", .fragmentSource = "void main() { nonsense; }"});
+    const auto picture = [](int index) { return Texture::fromImage(fmt::format("P{}", index), Image(64, 64, kGreen)); };
+    for (int index = 0; index < 6; ++index) {
+        addQuad({0, 0, 0}, {.shader = broken, .mainTexture = picture(index), .renderQueue = kOpaqueQueue - 1});
+    }
+    for (int index = 6; index < 9; ++index) {
+        addQuad({static_cast<float>(index) - 7, 0, 0}, {.mainTexture = picture(index)});
+    }
+    EXPECT_THAT(runtime->screenshot().pixel(100, 50), IsColor(kGreen));
+    const rendering::PictureDecodes decodes = rendering::pictureDecodes();
+    EXPECT_EQ(decodes.byWorkers, 3u);
+    EXPECT_EQ(decodes.handedOutWhileDrawing, 0u);
+}
+
 // The renderer lets the vertices of a mesh read from a file go once the driver has them.
 TEST_F(Rendering, AMeshFromAFileStillDrawsAndGivesItsVerticesAfterTheUpload) {
     const TemporaryFolder assets;

@@ -45,6 +45,7 @@ public:
 
     Image readFrame() { return readPixels(offscreen_ ? offscreen_->resolve() : kWindow, screenSize()); }
     std::size_t heldPictureBytes(std::string_view pathPrefix) const { return device_.pictureBytes(pathPrefix); }
+    PictureDecodes pictureDecodes() const { return device_.decoder().decodes(); }
 
     Image readTarget(const TexturePtr& target) {
         Surface& surface = device_.surface(target);
@@ -148,6 +149,10 @@ Image readTarget(const TexturePtr& target) {
 
 std::size_t heldPictureBytes(std::string_view pathPrefix) {
     return renderer ? renderer->heldPictureBytes(pathPrefix) : 0;
+}
+
+PictureDecodes pictureDecodes() {
+    return renderer ? renderer->pictureDecodes() : PictureDecodes{};
 }
 
 }  // namespace tennis::rendering

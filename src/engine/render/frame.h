@@ -21,4 +21,13 @@ Image readTarget(const TexturePtr& target);  // a render texture as its cameras 
 // they are on the heap.
 std::size_t heldPictureBytes(std::string_view pathPrefix);
 
+// The pictures decoded since the renderer opened: by the workers, by the drawing thread itself, and of those the ones
+// that it had handed to the workers, which fell back to it because they had not begun them.
+struct PictureDecodes {
+    std::size_t byWorkers = 0;
+    std::size_t whileDrawing = 0;
+    std::size_t handedOutWhileDrawing = 0;
+};
+PictureDecodes pictureDecodes();
+
 }  // namespace tennis::rendering

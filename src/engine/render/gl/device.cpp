@@ -43,11 +43,20 @@ void Device::expect(const std::vector<TexturePtr>& textures) {
         const bool isNew = texture && !texture->isRenderTarget() && !textures_.has(texture);
         if (isNew && std::ranges::count(missing, texture) == 0) missing.push_back(texture);
     }
-    if (missing.size() > 1) decoder_.emplace(std::move(missing));
+    // A single one is needed at once, and a worker would only keep the drawing thread waiting.
+    if (missing.size() > 1) decoder_.queue(missing);
+}
+
+void Device::passOver(const TexturePtr& texture) {
+    if (texture) decoder_.forget(texture);
+}
+
+void Device::forgetUntakenPictures() {
+    decoder_.forgetUntaken();
 }
 
 Image Device::pixelsOf(const TexturePtr& texture) {
-    std::optional<Image> image = decoder_ ? decoder_->take(texture) : texture->pixels();
+    std::optional<Image> image = decoder_.take(texture);
     if (image) return std::move(*image);
     logError("The texture \"{}\" is damaged", texture->name());
     return {1, 1};
@@ -91,7 +100,7 @@ Program& Device::program(const ShaderPtr& shader) {
 }
 
 void Device::dropUnusedCopies() {
-    decoder_.reset();
+    decoder_.forgetUntaken();
     // The driver's compiler holds several megabytes of built-in functions. A scene makes its programs in its first
     // frames, so they are given back in the frame after, and parsed again only for the next scene.
     if (std::exchange(compilerInUse_, false)) glReleaseShaderCompiler();

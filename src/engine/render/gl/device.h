@@ -58,8 +58,11 @@ public:
     // Without a GPU, multisampling and trilinear filtering cost more than a frame can spare.
     bool isSoftware() const { return software_; }
 
-    // Starts to decode those that have no copy yet.
+    // Starts to decode those that have no copy yet, in the order in which they will be drawn.
     void expect(const std::vector<TexturePtr>& textures);
+    void passOver(const TexturePtr& texture);  // an expected one that is not drawn after all
+    void forgetUntakenPictures();              // once those that were expected have been drawn
+    const PictureDecoder& decoder() const { return decoder_; }
     GpuTexture& texture(const TexturePtr& texture);
     void bind(const TexturePtr& texture, int unit, GpuTexture::Filter filter, bool tiled = false);  // white when null
     Surface& surface(const TexturePtr& target);
@@ -73,7 +76,7 @@ private:
 
     bool software_;
     bool compilerInUse_ = false;
-    std::optional<PictureDecoder> decoder_;
+    PictureDecoder decoder_;
     GpuCopies<Texture, GpuTexture> textures_;
     GpuCopies<Texture, Surface> surfaces_;
     GpuCopies<Mesh, GpuMesh> meshes_;

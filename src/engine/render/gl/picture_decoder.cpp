@@ -7,68 +7,136 @@ namespace {
 
 // Each holds several copies of its picture while it works, so more would raise the peak of memory.
 constexpr std::size_t kWorkers = 2;
-// Enough to keep the workers ahead of the drawing thread, which takes the pictures in much the same order.
+// Enough to keep the workers ahead of the drawing thread, which takes the pictures in the order of the queue.
 constexpr std::size_t kMostUntaken = 4;
 
 }  // namespace
-
-PictureDecoder::PictureDecoder(std::vector<TexturePtr> textures)
-    : textures_(std::move(textures)), claimed_(textures_.size(), false) {
-    for (const TexturePtr& texture : textures_) {
-        results_.push_back(jobs_.emplace_back([source = texture.get()] { return source->pixels(); }).get_future());
-    }
-    while (workers_.size() < std::min(kWorkers, jobs_.size())) {
-        workers_.emplace_back([this] { work(); });
-    }
-}
 
 PictureDecoder::~PictureDecoder() {
     {
         const std::scoped_lock lock(mutex_);
         stopping_ = true;
     }
-    taken_.notify_all();
+    changed_.notify_all();
     workers_.clear();
 }
 
-void PictureDecoder::work() {
-    while (const std::optional<std::size_t> job = claimNextJob()) {
-        jobs_[*job]();
+void PictureDecoder::queue(const std::vector<TexturePtr>& textures) {
+    std::size_t jobCount = 0;
+    {
+        const std::scoped_lock lock(mutex_);
+        for (const TexturePtr& texture : textures) {
+            const auto job = find(texture);
+            if (job == jobs_.end()) {
+                jobs_.push_back({texture});
+            } else if (job->stage == Stage::Forgotten) {
+                job->stage = Stage::Decoding;  // still in a worker's hands, and wanted again
+            }
+        }
+        jobCount = jobs_.size();
     }
-}
-
-std::optional<std::size_t> PictureDecoder::claimNextJob() {
-    std::unique_lock lock(mutex_);
-    taken_.wait(lock, [this] { return stopping_ || untaken_ < kMostUntaken; });
-    while (nextJob_ < jobs_.size() && claimed_[nextJob_]) {
-        ++nextJob_;
+    changed_.notify_all();
+    while (workers_.size() < std::min(kWorkers, jobCount)) {
+        workers_.emplace_back([this] { work(); });
     }
-    if (stopping_ || nextJob_ == jobs_.size()) return std::nullopt;
-    claimed_[nextJob_] = true;
-    ++untaken_;
-    return nextJob_++;
 }
 
 std::optional<Image> PictureDecoder::take(const TexturePtr& texture) {
-    const auto job = static_cast<std::size_t>(std::ranges::find(textures_, texture) - textures_.begin());
-    if (job >= results_.size() || !results_[job].valid()) return texture->pixels();
-    bool begun = false;
-    {
-        const std::scoped_lock lock(mutex_);
-        begun = claimed_[job];
-        claimed_[job] = true;
+    std::unique_lock lock(mutex_);
+    auto job = find(texture);
+    // They are taken in the order of the queue, so those before this one are not going to be.
+    if (job != jobs_.end()) forgetBefore(job);
+    if (job == jobs_.end() || job->stage == Stage::Waiting) {
+        const bool wasQueued = job != jobs_.end();
+        if (wasQueued) jobs_.erase(job);
+        lock.unlock();
+        return decodeOnTheSpot(texture, wasQueued);
     }
-    if (!begun) {
-        jobs_[job]();
-        return results_[job].get();
-    }
-    std::optional<Image> image = results_[job].get();
-    {
-        const std::scoped_lock lock(mutex_);
-        --untaken_;
-    }
-    taken_.notify_one();
+    if (job->stage == Stage::Forgotten) job->stage = Stage::Decoding;
+    changed_.wait(lock, [&job] { return job->stage == Stage::Decoded; });
+    std::optional<Image> image = std::move(job->image);
+    ++taken_.byWorkers;
+    jobs_.erase(job);
+    --untaken_;
+    lock.unlock();
+    changed_.notify_all();
     return image;
+}
+
+void PictureDecoder::forgetUntaken() {
+    {
+        const std::scoped_lock lock(mutex_);
+        forgetBefore(jobs_.end());
+    }
+    changed_.notify_all();
+}
+
+void PictureDecoder::forget(const TexturePtr& texture) {
+    {
+        const std::scoped_lock lock(mutex_);
+        if (const auto job = find(texture); job != jobs_.end()) forget(job);
+    }
+    changed_.notify_all();
+}
+
+void PictureDecoder::forget(std::list<Job>::iterator job) {
+    if (job->stage == Stage::Decoding || job->stage == Stage::Forgotten) {
+        job->stage = Stage::Forgotten;  // its worker lets it go when done
+        return;
+    }
+    if (job->stage == Stage::Decoded) --untaken_;
+    jobs_.erase(job);
+}
+
+void PictureDecoder::forgetBefore(std::list<Job>::iterator end) {
+    for (auto job = jobs_.begin(); job != end;) {
+        forget(job++);
+    }
+}
+
+void PictureDecoder::work() {
+    while (Job* job = claimNextJob()) {
+        finish(*job, job->texture->pixels());
+    }
+}
+
+PictureDecoder::Job* PictureDecoder::claimNextJob() {
+    std::unique_lock lock(mutex_);
+    const auto waiting = [this] { return std::ranges::find(jobs_, Stage::Waiting, &Job::stage); };
+    changed_.wait(lock, [&] { return stopping_ || (untaken_ < kMostUntaken && waiting() != jobs_.end()); });
+    if (stopping_) return nullptr;
+    Job& job = *waiting();
+    job.stage = Stage::Decoding;
+    ++untaken_;
+    return &job;
+}
+
+void PictureDecoder::finish(Job& job, std::optional<Image> image) {
+    {
+        const std::scoped_lock lock(mutex_);
+        if (job.stage == Stage::Forgotten) {
+            jobs_.remove_if([&job](const Job& each) { return &each == &job; });
+            --untaken_;
+        } else {
+            job.image = std::move(image);
+            job.stage = Stage::Decoded;
+        }
+    }
+    changed_.notify_all();
+}
+
+std::list<PictureDecoder::Job>::iterator PictureDecoder::find(const TexturePtr& texture) {
+    return std::ranges::find(jobs_, texture, &Job::texture);
+}
+
+std::optional<Image> PictureDecoder::decodeOnTheSpot(const TexturePtr& texture, bool wasQueued) {
+    ++taken_.whileDrawing;
+    if (wasQueued) ++taken_.handedOutWhileDrawing;
+    return texture->pixels();
+}
+
+PictureDecodes PictureDecoder::decodes() const {
+    return taken_;
 }
 
 }  // namespace tennis::rendering

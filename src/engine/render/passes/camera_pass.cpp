@@ -17,10 +17,16 @@ void clearView(const Camera& camera, glm::ivec2 corner, glm::ivec2 size) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-std::vector<TexturePtr> texturesOf(const DrawList& list) {
-    std::vector<TexturePtr> textures;
+// In the order in which they are drawn: the figures aside first, then the view. Out of order, the workers would have
+// decoded pictures ahead of the one the drawing thread waits for, and it would decode that one itself.
+std::vector<TexturePtr> texturesInDrawingOrder(const DrawList& list, const FigureSmoother& smoother) {
+    std::vector<const DrawItem*> items = smoother.itemsAside(list);
     for (const DrawItem& item : list.items()) {
-        if (item.material) textures.insert(textures.end(), {item.texture, item.material->secondTexture});
+        if (!item.figure || !smoother.has(item.figure)) items.push_back(&item);
+    }
+    std::vector<TexturePtr> textures;
+    for (const DrawItem* item : items) {
+        if (item->material) textures.insert(textures.end(), {item->texture, item->material->secondTexture});
     }
     return textures;
 }
@@ -33,11 +39,11 @@ void CameraPass::draw(const Stage& stage, const Camera& camera, GLuint framebuff
     if (size.x <= 0 || size.y <= 0) return;
     const DrawList list(stage, camera);
     if (list.items().empty() && camera.clear == Camera::Clear::DepthOnly) return;
-    device_.expect(texturesOf(list));
-
     // The figures go aside first, so that the driver's threads paint them while this one works through the scenery,
     // and the view is drawn in one go rather than handed to the threads in two halves.
-    smoother_.prepare(list, size);
+    smoother_.plan(list, size);
+    device_.expect(texturesInDrawingOrder(list, smoother_));
+    smoother_.drawAside(list);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(corner.x, corner.y, size.x, size.y);
     clearView(camera, corner, size);
@@ -47,6 +53,7 @@ void CameraPass::draw(const Stage& stage, const Camera& camera, GLuint framebuff
         if (item == firstFigure) smoother_.layIntoScene();
         if (!item->figure || !smoother_.has(item->figure)) drawer_.draw(*item, list.viewProjection, list.eye);
     }
+    device_.forgetUntakenPictures();
 }
 
 }  // namespace tennis::rendering

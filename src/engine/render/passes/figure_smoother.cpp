@@ -118,7 +118,7 @@ Mat4 scaleAndMove(Vec2 scale, Vec2 offset) {
 }  // namespace
 
 // All figures share one sheet, so the driver sets up one more picture a frame however many there are.
-void FigureSmoother::prepare(const DrawList& list, glm::ivec2 viewSize) {
+void FigureSmoother::plan(const DrawList& list, glm::ivec2 viewSize) {
     patches_.clear();
     viewSize_ = viewSize;
     if (!device_.isSoftware() || leftOut().figuresAside) return;
@@ -136,6 +136,19 @@ void FigureSmoother::prepare(const DrawList& list, glm::ivec2 viewSize) {
         std::min(kOversampling, std::sqrt(kSheetBudget / static_cast<float>(kAreaBudget - areaLeft)));
     sheet_ = &takeSheet(oversampling, largestSheet(viewSize));
     placePatches(oversampling);
+}
+
+std::vector<const DrawItem*> FigureSmoother::itemsAside(const DrawList& list) const {
+    std::vector<const DrawItem*> items;
+    for (const Patch& patch : patches_) {
+        for (const DrawItem& item : list.items()) {
+            if (item.figure == patch.figure) items.push_back(&item);
+        }
+    }
+    return items;
+}
+
+void FigureSmoother::drawAside(const DrawList& list) {
     if (patches_.empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, sheet_->surface.framebuffer());
     glDepthMask(GL_TRUE);
@@ -145,7 +158,7 @@ void FigureSmoother::prepare(const DrawList& list, glm::ivec2 viewSize) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     for (const Patch& patch : patches_) {
-        drawAside(list, patch);
+        drawPatch(list, patch);
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -260,7 +273,7 @@ glm::ivec2 FigureSmoother::neededSize(float oversampling, glm::ivec2 largest) {
     return glm::min(glm::ivec2(glm::ceil(Vec2(*best) * kRoomToGrow)), largest);
 }
 
-void FigureSmoother::drawAside(const DrawList& list, const Patch& patch) {
+void FigureSmoother::drawPatch(const DrawList& list, const Patch& patch) {
     glViewport(patch.onSheet.x, patch.onSheet.y, patch.texels.x, patch.texels.y);
     glScissor(patch.onSheet.x, patch.onSheet.y, patch.texels.x, patch.texels.y);
     const Vec2 size(patch.size);

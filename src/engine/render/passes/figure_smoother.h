@@ -13,8 +13,11 @@ class FigureSmoother {
 public:
     FigureSmoother(Device& device, ItemDrawer& drawer) : device_(device), drawer_(drawer) {}
 
-    // Leaves another framebuffer bound. A figure that fills much of the view is left to be drawn directly.
-    void prepare(const DrawList& list, glm::ivec2 viewSize);
+    // Chooses the figures to draw aside. One that fills much of the view is left to be drawn directly.
+    void plan(const DrawList& list, glm::ivec2 viewSize);
+    // The items of those figures, in the order in which `drawAside` draws them.
+    std::vector<const DrawItem*> itemsAside(const DrawList& list) const;
+    void drawAside(const DrawList& list);  // leaves another framebuffer bound
     bool has(const Figure* figure) const;
     void layIntoScene();
     void dropUnusedSurfaces();  // once a frame
@@ -42,7 +45,7 @@ private:
     Sheet& takeSheet(float oversampling, glm::ivec2 largest);
     bool keeps(Sheet& sheet, float oversampling, glm::ivec2 largest);
     glm::ivec2 neededSize(float oversampling, glm::ivec2 largest);
-    void drawAside(const DrawList& list, const Patch& patch);
+    void drawPatch(const DrawList& list, const Patch& patch);
     void layQuads(Vec2 texel);
 
     Device& device_;

@@ -31,7 +31,7 @@ void setRasterState(const DrawItem& item) {
 
 void ItemDrawer::draw(const DrawItem& item, const Mat4& viewProjection, Vec3 eye) {
     const Program& program = device_.program(shaderOf(item));
-    if (!program.isValid()) return;
+    if (!program.isValid()) return passOver(item);
     program.use();
     program.setView(viewProjection, eye);
     program.setModel(item.model);
@@ -40,6 +40,12 @@ void ItemDrawer::draw(const DrawItem& item, const Mat4& viewProjection, Vec3 eye
     setRasterState(item);
     drawGeometry(item);
     glDisable(GL_STENCIL_TEST);
+}
+
+void ItemDrawer::passOver(const DrawItem& item) {
+    if (!item.material) return;
+    device_.passOver(item.texture);
+    device_.passOver(item.material->secondTexture);
 }
 
 void ItemDrawer::bindMaterial(const DrawItem& item, const Program& program) {

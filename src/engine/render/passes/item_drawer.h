@@ -15,6 +15,7 @@ public:
     void draw(const DrawItem& item, const Mat4& viewProjection, Vec3 eye);
 
 private:
+    void passOver(const DrawItem& item);  // its pictures are not going to be taken
     void bindMaterial(const DrawItem& item, const Program& program);
     void drawGeometry(const DrawItem& item);
 
