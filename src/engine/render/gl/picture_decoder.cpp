@@ -46,6 +46,13 @@ std::optional<Image> PictureDecoder::take(const TexturePtr& texture) {
     auto job = find(texture);
     // They are taken in the order of the queue, so those before this one are not going to be.
     if (job != jobs_.end()) forgetBefore(job);
+    // Now first in the queue, it goes to the next worker that is free: a worker only just started, as in a scene's
+    // first frame, would otherwise lose the race for it to this thread.
+    if (job != jobs_.end() && job->stage == Stage::Waiting && aWorkerIsFree()) {
+        // Letting go of those before it may have made room that a waiting worker has not been told of.
+        changed_.notify_all();
+        changed_.wait(lock, [&job] { return job->stage != Stage::Waiting; });
+    }
     if (job == jobs_.end() || job->stage == Stage::Waiting) {
         const bool wasQueued = job != jobs_.end();
         if (wasQueued) jobs_.erase(job);
@@ -123,6 +130,12 @@ void PictureDecoder::finish(Job& job, std::optional<Image> image) {
         }
     }
     changed_.notify_all();
+}
+
+bool PictureDecoder::aWorkerIsFree() const {
+    const auto busy = std::ranges::count_if(
+        jobs_, [](const Job& job) { return job.stage == Stage::Decoding || job.stage == Stage::Forgotten; });
+    return static_cast<std::size_t>(busy) < workers_.size() && untaken_ < kMostUntaken;
 }
 
 std::list<PictureDecoder::Job>::iterator PictureDecoder::find(const TexturePtr& texture) {

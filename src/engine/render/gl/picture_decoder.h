@@ -46,6 +46,7 @@ private:
     void forget(std::list<Job>::iterator job);        // with the lock held
     void forgetBefore(std::list<Job>::iterator end);  // with the lock held
     std::list<Job>::iterator find(const TexturePtr& texture);
+    bool aWorkerIsFree() const;  // with the lock held
     std::optional<Image> decodeOnTheSpot(const TexturePtr& texture, bool wasQueued);
 
     std::list<Job> jobs_;      // in the order of the queue; a job leaves it once taken or forgotten
