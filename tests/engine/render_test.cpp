@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/painter.h"
+#include "engine/render/picture_index.h"
 #include "engine/render/renderers.h"
 #include "support/engine_test.h"
 
@@ -320,6 +321,7 @@ TEST_F(Rendering, AHalvedPictureIsATextureOfItsOwnAndLeavesTheFullOneWhole) {
     const TemporaryFolder assets;
     files::setFolders(dataFolder.path(), assets.path());
     writePng(Image(64, 32, kRed), assets.path() / "board.png");
+    writePictureIndex(assets.path());
     const TexturePtr halved = loadHalvedTexture("board");
     const TexturePtr full = loadTexture("board");
 
@@ -354,6 +356,7 @@ TEST_F(Rendering, AShrunkPictureIsReadFromTheHalvingBesideItWhenThatHasItsSize) 
         if (!beside.bytes.empty()) writePng(beside, file);
         // The header stays whole, so only decoding finds the fault.
         if (damaged) std::filesystem::resize_file(file, 40);
+        writePictureIndex(assets.path());
 
         const TexturePtr texture = loadShrunkTexture("poster", factor);
         const std::optional<Image> pixels = texture->pixels();
@@ -368,6 +371,7 @@ TEST_F(Rendering, TheBytesHeldForPicturesCountTheLevelsMadeAndEndWithThePicture)
     const TemporaryFolder assets;
     files::setFolders(dataFolder.path(), assets.path());
     writePng(Image(64, 32, kRed), assets.path() / "board.png");
+    writePictureIndex(assets.path());
     MeshRenderer& quad = addQuad({0, 0, 0}, {.mainTexture = loadHalvedTexture("board")});
     runtime->screenshot();
     // A scene samples the smaller levels, so the first draw makes them: 32x16 down to 1x1.
@@ -474,6 +478,7 @@ TEST_F(Rendering, MissingAndDamagedAssetsAreLoggedAndDrawNothing) {
     writeMesh(stray, assets.path() / "stray.mesh");
     writePng(Image(64, 64, kRed), assets.path() / "cut.png");
     std::filesystem::resize_file(assets.path() / "cut.png", 60);
+    writePictureIndex(assets.path());
 
     for (const char* path : {"missing", "cut", "stray", "missing"}) {
         EXPECT_EQ(loadMesh(path), nullptr) << path;

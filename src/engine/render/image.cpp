@@ -8,6 +8,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "engine/render/picture_work.h"
+
 namespace tennis {
 namespace {
 
@@ -69,6 +71,7 @@ Image Image::shrunk(int factor) const {
 }
 
 std::optional<Image> readImage(const std::filesystem::path& file) {
+    countPictureFileOpen();
     Image image;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
         stbi_load(file.c_str(), &image.width, &image.height, nullptr, kChannels), stbi_image_free);
@@ -78,6 +81,7 @@ std::optional<Image> readImage(const std::filesystem::path& file) {
 }
 
 std::optional<glm::ivec2> readImageSize(const std::filesystem::path& file) {
+    countPictureFileOpen();
     glm::ivec2 size;
     if (!stbi_info(file.c_str(), &size.x, &size.y, nullptr)) return std::nullopt;
     return size;

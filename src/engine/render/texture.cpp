@@ -5,6 +5,8 @@
 #include "engine/base/asset_cache.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/render/picture_index.h"
+#include "engine/render/picture_work.h"
 
 namespace tennis {
 namespace {
@@ -18,9 +20,9 @@ TexturePtr openTexture(std::string_view path) {
     if (const auto found = renderTextureSizes().find(path); found != renderTextureSizes().end()) {
         return Texture::renderTarget(found->first, found->second.x, found->second.y);
     }
-    const auto file = files::assetFolder() / fmt::format("{}.png", path);
-    if (const auto size = readImageSize(file)) {
-        return std::make_shared<Texture>(std::string(path), size->x, size->y, file);
+    if (const auto size = bakedPictureSize(path)) {
+        return std::make_shared<Texture>(std::string(path), size->x, size->y,
+                                         files::assetFolder() / fmt::format("{}.png", path));
     }
     logError("The texture \"{}\" is missing or damaged", path);
     return nullptr;
@@ -29,12 +31,11 @@ TexturePtr openTexture(std::string_view path) {
 // The baker writes the halvings of some pictures beside them as "<name>@<factor>.png", made from the whole picture as
 // `Image::shrunk` makes them, so reading one spares decoding the whole picture to merge most of it away. It makes only
 // factors that divide both sides: a file of any other size is not one of those.
-std::optional<Image> readBakedShrink(const std::filesystem::path& file, glm::ivec2 size, int factor) {
+std::optional<Image> readBakedShrink(std::string_view path, glm::ivec2 size, int factor) {
     if (size.x % factor != 0 || size.y % factor != 0) return std::nullopt;
-    const auto baked =
-        std::filesystem::path(file).replace_filename(fmt::format("{}@{}.png", file.stem().string(), factor));
-    if (readImageSize(baked) != size / factor) return std::nullopt;
-    return readImage(baked);
+    const std::string shrunk = fmt::format("{}@{}", path, factor);
+    if (bakedPictureSize(shrunk) != size / factor) return std::nullopt;
+    return readImage(files::assetFolder() / fmt::format("{}.png", shrunk));
 }
 
 }  // namespace
@@ -58,11 +59,13 @@ TexturePtr Texture::renderTarget(std::string name, int width, int height) {
 }
 
 std::optional<Image> Texture::pixels() const {
+    // One held in memory is only copied.
+    if (!std::holds_alternative<Image>(source_)) countPictureDecode();
     std::optional<Image> image;
     if (const auto* held = std::get_if<Image>(&source_)) image = *held;
     if (const auto* file = std::get_if<std::filesystem::path>(&source_)) {
         if (shrinkFactor > 1) {
-            if (auto baked = readBakedShrink(*file, {width_, height_}, shrinkFactor)) return baked;
+            if (auto baked = readBakedShrink(name_, {width_, height_}, shrinkFactor)) return baked;
         }
         image = readImage(*file);
     }

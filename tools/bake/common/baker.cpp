@@ -10,6 +10,7 @@
 #include <librsvg/rsvg.h>
 
 #include "engine/base/files.h"
+#include "engine/render/picture_index.h"
 
 namespace tennis::bake {
 namespace {
@@ -51,6 +52,7 @@ std::string Folders::readSource(const std::filesystem::path& relative) const {
 int runBaker(int argc, char** argv, const std::function<void(const Folders&)>& bake) {
     try {
         if (argc != 3) throw std::runtime_error("expected a source folder and an output folder");
+        readPictureSizesFromFiles();
         bake({.sources = argv[1], .baked = argv[2]});
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
