@@ -299,6 +299,34 @@ TEST_F(Rendering, PicturesThatAreNeverTakenLeaveTheNextOnesToTheWorkers) {
     EXPECT_EQ(decodes.handedOutWhileDrawing, 0u);
 }
 
+// Once play has begun, a picture new to the driver is left to the workers, and what shows it is drawn a frame or two
+// later; one fetched ahead is in the driver before anything shows it.
+TEST_F(Rendering, InPlayANewPictureIsLeftToTheWorkersAndOneFetchedAheadIsReadyWhenItShows) {
+    runtime->draw();  // which opens the renderer
+    rendering::beginSteadyFrames();
+    const TexturePtr ahead = Texture::fromImage("Ahead", Image(64, 64, kGreen));
+    rendering::prefetch({ahead});
+    for (int frame = 0; frame < 5000 && rendering::heldPictureBytes("Ahead") == 0; ++frame) {
+        runtime->draw();
+    }
+    ASSERT_GT(rendering::heldPictureBytes("Ahead"), 0u);
+    addQuad({-1, 0, 0}, {.mainTexture = ahead});
+    runtime->draw();
+    EXPECT_EQ(rendering::pictureDecodes().heldBack, 0u);
+
+    addQuad({1, 0, 0}, {.mainTexture = Texture::fromImage("Late", Image(64, 64, kBlue))});
+    runtime->draw();
+    EXPECT_EQ(rendering::pictureDecodes().heldBack, 1u);
+    for (int frame = 0; frame < 5000 && rendering::heldPictureBytes("Late") == 0; ++frame) {
+        runtime->draw();
+    }
+    EXPECT_GT(rendering::heldPictureBytes("Late"), 0u);
+    EXPECT_EQ(rendering::pictureDecodes().whileDrawing, 0u);
+    const Image shot = runtime->screenshot();
+    EXPECT_THAT(shot.pixel(50, 50), IsColor(kGreen));
+    EXPECT_THAT(shot.pixel(150, 50), IsColor(kBlue));
+}
+
 // The renderer lets the vertices of a mesh read from a file go once the driver has them.
 TEST_F(Rendering, AMeshFromAFileStillDrawsAndGivesItsVerticesAfterTheUpload) {
     const TemporaryFolder assets;

@@ -1,6 +1,7 @@
 #include "desktop/ad_sdk/ad_view.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame.h"
 #include "engine/render/renderers.h"
 #include "engine/scene/object.h"
 
@@ -21,18 +22,22 @@ void SceneAdView::build(const std::vector<ArtworkLayer>& layers) {
     ad.require<BoxCollider>().size = {size, kThickness};
 
     // The pictures are drawn for the interstitial; a board, even in the walk-on's close shots, shows them far smaller.
+    std::vector<TexturePtr> pictures;
     for (int queue = kFirstLayerQueue; const auto& [picture, rect, color] : layers) {
         Object& layer = ad.addChild("Layer");
         layer.localPosition = {rect.center() - size / 2.0f, 0};
         layer.localScale = {rect.size(), 1};
         auto& renderer = layer.add<MeshRenderer>();
         renderer.mesh = unitQuad();
+        if (!picture.empty()) pictures.push_back(loadHalvedTexture(picture));
         renderer.material = makeMaterial({.name = "Advert",
-                                          .mainTexture = picture.empty() ? nullptr : loadHalvedTexture(picture),
+                                          .mainTexture = picture.empty() ? nullptr : pictures.back(),
                                           .color = color,
                                           .renderQueue = queue++,
                                           .blended = true});
     }
+    // It waits in the wings until a board is free, and then goes up at once.
+    rendering::prefetch(pictures);
 }
 
 Rect SceneAdView::screenRect() const {

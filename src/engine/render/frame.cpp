@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/base/clock.h"
 #include "engine/base/screen.h"
 #include "engine/render/left_out.h"
 #include "engine/render/passes/camera_pass.h"
 #include "engine/render/passes/interface_pass.h"
+#include "engine/render/picture_work.h"
+#include "engine/scene/scene.h"
 
 namespace tennis::rendering {
 namespace {
 
 constexpr GLuint kWindow = 0;
+
+std::optional<std::size_t> steadyScene;  // the scene, by its count of loads, whose frames no longer wait
 
 glm::ivec2 screenSize() {
     return {screen::width(), screen::height()};
@@ -30,8 +35,10 @@ bool paintsWholeScreen(const Camera* camera) {
 
 class FrameRenderer {
 public:
-    void draw(glm::ivec2 windowSize) {
+    void draw(glm::ivec2 windowSize, Pictures pictures) {
         device_.dropUnusedCopies();
+        const bool steady = steadyScene == sceneLoadCount();
+        device_.beginFrame(steady && pictures != Pictures::Waited ? steadyWait() : Device::Wait::Any);
         chooseCanvas(windowSize);
         const Stage stage;
         interface_.record();
@@ -41,11 +48,17 @@ public:
         interface_.draw();
         if (offscreen_) present(windowSize);
         cameras_.endFrame();
+        device_.endFrame();
     }
 
     Image readFrame() { return readPixels(offscreen_ ? offscreen_->resolve() : kWindow, screenSize()); }
     std::size_t heldPictureBytes(std::string_view pathPrefix) const { return device_.pictureBytes(pathPrefix); }
-    PictureDecodes pictureDecodes() const { return device_.decoder().decodes(); }
+    PictureDecodes pictureDecodes() const {
+        PictureDecodes decodes = device_.decoder().decodes();
+        decodes.heldBack = device_.heldBack();
+        return decodes;
+    }
+    void prefetch(const std::vector<TexturePtr>& pictures) { device_.prefetch(pictures); }
 
     Image readTarget(const TexturePtr& target) {
         Surface& surface = device_.surface(target);
@@ -53,6 +66,14 @@ public:
     }
 
 private:
+    // The first frame of play cuts to the court, and may show what the walk-on did not; while the game's clock stands
+    // still, as behind the panel between games, nothing moves that a late frame would show. Such a frame waits for the
+    // workers, so that it shows whole.
+    Device::Wait steadyWait() {
+        const bool firstOfPlay = std::exchange(playDrawn_, sceneLoadCount()) != sceneLoadCount();
+        return firstOfPlay || clocks::timeScale() == 0 ? Device::Wait::ForWorkers : Device::Wait::Never;
+    }
+
     GLuint canvas() const { return offscreen_ ? offscreen_->framebuffer() : kWindow; }
 
     // Without a GPU the frame goes straight into the window whenever it fits, which saves a copy.
@@ -96,6 +117,7 @@ private:
     CameraPass cameras_{device_};
     InterfacePass interface_{device_};
     std::optional<Surface> offscreen_;
+    std::optional<std::size_t> playDrawn_;  // the scene whose first frame of play has been drawn
 };
 
 std::optional<FrameRenderer> renderer;
@@ -108,6 +130,7 @@ LeftOut& leftOut() {
 }
 
 void open() {
+    nameDrawingThread();
     renderer.emplace();
 }
 
@@ -120,8 +143,16 @@ void beginTick() {
     submittedMeshes().clear();
 }
 
-void drawFrame(int framebufferWidth, int framebufferHeight) {
-    renderer->draw({framebufferWidth, framebufferHeight});
+void drawFrame(int framebufferWidth, int framebufferHeight, Pictures pictures) {
+    renderer->draw({framebufferWidth, framebufferHeight}, pictures);
+}
+
+void beginSteadyFrames() {
+    steadyScene = sceneLoadCount();
+}
+
+void prefetch(const std::vector<TexturePtr>& pictures) {
+    if (renderer && steadyScene == sceneLoadCount()) renderer->prefetch(pictures);
 }
 
 void finishFrame() {

@@ -104,9 +104,9 @@ float Display::touchScreenDpi() const {
     return SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &dpi, nullptr, nullptr) == 0 ? dpi : 0;
 }
 
-void Display::draw() {
+void Display::draw(rendering::Pictures pictures) {
     const glm::ivec2 size = framebufferSize();
-    rendering::drawFrame(size.x, size.y);
+    rendering::drawFrame(size.x, size.y, pictures);
 }
 
 void Display::present() {

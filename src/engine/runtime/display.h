@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/render/frame.h"
 #include "engine/runtime/runtime.h"
 
 struct SDL_Window;
@@ -18,7 +19,7 @@ public:
     Vec2 windowSize() const;       // in the units of the mouse, which on a dense screen are not pixels
     float touchScreenDpi() const;  // 0 when unknown
 
-    void draw();
+    void draw(rendering::Pictures pictures = rendering::Pictures::AsTheyComeIn);
     void present();
 
 private:

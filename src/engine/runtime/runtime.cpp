@@ -117,13 +117,14 @@ Display& Runtime::display() {
     return *display_;
 }
 
-void Runtime::draw() {
-    display().draw();
+void Runtime::draw(rendering::Pictures pictures) {
+    display().draw(pictures);
     rendering::finishFrame();
 }
 
 Image Runtime::screenshot() {
-    display().draw();
+    // A picture of the screen shows everything on it, however long its pictures take.
+    display().draw(rendering::Pictures::Waited);
     return rendering::readFrame();
 }
 

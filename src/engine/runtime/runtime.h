@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/render/frame.h"
 #include "engine/render/image.h"
 
 namespace tennis {
@@ -56,7 +57,7 @@ public:
     void tick(double pausedSeconds = 0);
 
     // Draws the current state and waits until the frame is finished. It never changes game state.
-    void draw();
+    void draw(rendering::Pictures pictures = rendering::Pictures::AsTheyComeIn);
     Image screenshot();
 
     // Shows the game in its window, at the pace of the wall clock, until it is closed.

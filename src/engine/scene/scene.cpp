@@ -15,6 +15,7 @@ std::map<std::string, std::function<void(SceneBuilder&)>, std::less<>> scenes;
 std::map<std::string, Template, std::less<>> templates;
 std::vector<std::function<void()>> startupHooks;
 std::string activeScene;
+std::size_t scenesLoaded = 0;
 std::optional<std::string> nextScene;
 
 Object& buildDormant(const Template& recipe) {
@@ -104,6 +105,7 @@ void finishPendingSceneLoad() {
     world.runDestruction();
 
     activeScene = name;
+    ++scenesLoaded;
     runGuarded([&] { world.buildScene(scenes.at(name)); });
     // A second copy of a kept object removes itself at creation, and must not live to see a tick.
     world.runDestruction();
@@ -112,6 +114,10 @@ void finishPendingSceneLoad() {
 
 const std::string& activeSceneName() {
     return activeScene;
+}
+
+std::size_t sceneLoadCount() {
+    return scenesLoaded;
 }
 
 Object* findObject(std::string_view name) {

@@ -44,6 +44,7 @@ Object& createObject(std::string name);
 // At the end of the tick, destroys every top-level object that is not kept and builds the named scene.
 void loadScene(std::string_view name);
 const std::string& activeSceneName();
+std::size_t sceneLoadCount();  // how many scenes have been built so far
 
 // Among active objects, oldest first.
 Object* findObject(std::string_view name);

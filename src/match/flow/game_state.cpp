@@ -3,6 +3,7 @@
 #include "core/game_data.h"
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
+#include "engine/render/frame.h"
 #include "match/flow/game_control.h"
 #include "match/flow/game_inning.h"
 #include "match/flow/game_rule.h"
@@ -70,6 +71,9 @@ void GameState::onUpdate() {
             if (playerSkipsWalkOn()) DoStopWalking();
             break;
         case GAME_BEGIN_SERVE:
+            // The court, the crowd and the players have been drawn, and the rest of the match's pictures are those
+            // that come up in play, which must not hold a frame up.
+            rendering::beginSteadyFrames();
             stopAllRoutines();  // the way back from the coin screen cuts a walk-on or a celebration short
             DoServeWork();
             if (MatchPanels* panels = MatchPanels::current()) panels->serveBegins();

@@ -17,6 +17,16 @@ bool hasSoftwareDriver() {
                                [driver](const char* name) { return driver.find(name) != std::string_view::npos; });
 }
 
+Image wholeOrBlank(const Texture& texture, std::optional<Image> image) {
+    if (image) return std::move(*image);
+    logError("The texture \"{}\" is damaged", texture.name());
+    return {1, 1};
+}
+
+// Each upload is a copy of the whole picture into the driver, which without a GPU also makes its smaller levels then. A
+// frame that does not wait makes at least one, and more while they fit in this, as the small plates of a panel do.
+constexpr std::ptrdiff_t kMostUploadBytesPerFrame = 4 << 20;
+
 // A software driver keeps its textures on our heap, where they would leave holes that are never given back.
 void keepLargeBlocksOffTheHeap() {
 #ifdef __GLIBC__
@@ -37,14 +47,31 @@ Device::Device() : software_(hasSoftwareDriver()) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
+void Device::beginFrame(Wait wait) {
+    wait_ = wait;
+    uploadBytesLeft_ = kMostUploadBytesPerFrame;
+    // What was left over from other frames is not what this one will take in its order.
+    if (wait_ != Wait::Never) decoder_.forgetUntaken();
+}
+
+void Device::endFrame() {
+    while (uploadBytesLeft_ > 0) {
+        std::optional<PictureDecoder::Decoded> decoded = decoder_.takeAnyDecoded();
+        if (!decoded) return;
+        // The decoder holds the only other share of one that has gone from the scene meanwhile.
+        if (decoded->texture.use_count() > 1 && !textures_.has(decoded->texture)) upload(std::move(*decoded));
+    }
+}
+
 void Device::expect(const std::vector<TexturePtr>& textures) {
+    if (wait_ == Wait::Never) return;
     std::vector<TexturePtr> missing;
     for (const TexturePtr& texture : textures) {
         const bool isNew = texture && !texture->isRenderTarget() && !textures_.has(texture);
         if (isNew && std::ranges::count(missing, texture) == 0) missing.push_back(texture);
     }
-    // A single one is needed at once, and a worker would only keep the drawing thread waiting.
-    if (missing.size() > 1) decoder_.queue(missing);
+    // A single one is needed at once, and a worker would only keep the drawing thread waiting, where it may decode.
+    if (missing.size() > (wait_ == Wait::Any ? 1 : 0)) decoder_.queue(missing);
 }
 
 void Device::passOver(const TexturePtr& texture) {
@@ -52,14 +79,41 @@ void Device::passOver(const TexturePtr& texture) {
 }
 
 void Device::forgetUntakenPictures() {
-    decoder_.forgetUntaken();
+    if (wait_ != Wait::Never) decoder_.forgetUntaken();
+}
+
+bool Device::isReady(const TexturePtr& picture) {
+    if (!picture || picture->isRenderTarget() || wait_ != Wait::Never || textures_.has(picture)) return true;
+    if (uploadBytesLeft_ > 0) {
+        if (std::optional<PictureDecoder::Decoded> decoded = decoder_.takeIfDecoded(picture)) {
+            upload(std::move(*decoded));
+            return true;
+        }
+    }
+    decoder_.request(picture);
+    ++heldBack_;
+    return false;
+}
+
+void Device::prefetch(const std::vector<TexturePtr>& textures) {
+    std::vector<TexturePtr> missing;
+    for (const TexturePtr& texture : textures) {
+        if (texture && !texture->isRenderTarget() && !textures_.has(texture)) missing.push_back(texture);
+    }
+    if (!missing.empty()) decoder_.prefetch(missing);
+}
+
+void Device::upload(PictureDecoder::Decoded decoded) {
+    const TexturePtr& picture = decoded.texture;
+    if (decoded.image) uploadBytesLeft_ -= static_cast<std::ptrdiff_t>(decoded.image->bytes.size());
+    textures_.get(picture, [&] {
+        return std::make_unique<GpuTexture>(wholeOrBlank(*picture, std::move(decoded.image)), picture->cutOut);
+    });
 }
 
 Image Device::pixelsOf(const TexturePtr& texture) {
-    std::optional<Image> image = decoder_.take(texture);
-    if (image) return std::move(*image);
-    logError("The texture \"{}\" is damaged", texture->name());
-    return {1, 1};
+    const auto here = wait_ == Wait::Any ? PictureDecoder::Here::WhenNoWorkerIsFree : PictureDecoder::Here::Never;
+    return wholeOrBlank(*texture, decoder_.take(texture, here));
 }
 
 GpuTexture& Device::texture(const TexturePtr& texture) {
@@ -100,7 +154,6 @@ Program& Device::program(const ShaderPtr& shader) {
 }
 
 void Device::dropUnusedCopies() {
-    decoder_.forgetUntaken();
     // The driver's compiler holds several megabytes of built-in functions. A scene makes its programs in its first
     // frames, so they are given back in the frame after, and parsed again only for the next scene.
     if (std::exchange(compilerInUse_, false)) glReleaseShaderCompiler();

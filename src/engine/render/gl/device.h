@@ -58,10 +58,23 @@ public:
     // Without a GPU, multisampling and trilinear filtering cost more than a frame can spare.
     bool isSoftware() const { return software_; }
 
-    // Starts to decode those that have no copy yet, in the order in which they will be drawn.
+    // How a frame comes by the pictures that the driver does not have yet.
+    enum class Wait {
+        Any,         // it waits, and decodes itself those that no worker has begun, as a scene's first frame does
+        ForWorkers,  // it waits while the workers decode them
+        Never,       // it leaves them to the workers, and draws what needs one once a worker is done with it
+    };
+    void beginFrame(Wait wait);
+    bool leavesDecodingToWorkers() const { return wait_ != Wait::Any; }
+    void endFrame();  // copies into the driver a few of the pictures that the workers have finished
+    // Starts to decode those that have no copy yet, in the order in which they will be drawn, in a frame that waits.
     void expect(const std::vector<TexturePtr>& textures);
     void passOver(const TexturePtr& texture);  // an expected one that is not drawn after all
     void forgetUntakenPictures();              // once those that were expected have been drawn
+    // Whether the picture can be drawn in this frame. One that cannot is handed to the workers.
+    bool isReady(const TexturePtr& texture);
+    std::size_t heldBack() const { return heldBack_; }       // how often a picture was not ready
+    void prefetch(const std::vector<TexturePtr>& textures);  // for the workers, when they have nothing more pressing
     const PictureDecoder& decoder() const { return decoder_; }
     GpuTexture& texture(const TexturePtr& texture);
     void bind(const TexturePtr& texture, int unit, GpuTexture::Filter filter, bool tiled = false);  // white when null
@@ -73,9 +86,13 @@ public:
 
 private:
     Image pixelsOf(const TexturePtr& texture);
+    void upload(PictureDecoder::Decoded decoded);
 
     bool software_;
     bool compilerInUse_ = false;
+    Wait wait_ = Wait::Any;
+    std::ptrdiff_t uploadBytesLeft_ = 0;
+    std::size_t heldBack_ = 0;
     PictureDecoder decoder_;
     GpuCopies<Texture, GpuTexture> textures_;
     GpuCopies<Texture, Surface> surfaces_;

@@ -38,14 +38,33 @@ void InterfacePass::record() {
     for (const std::vector<Component*> components = allComponents(); Component * component : components) {
         if (!component->isActiveAndEnabled()) continue;
         std::vector<Quad> quads;
-        QuadPainter painter(device_, atlas_, quads);
+        QuadPainter painter(atlas_, quads);
         runGuarded([&] { component->onInterfacePass(painter); });
         if (!quads.empty()) passes.emplace(painter.depth(), std::move(quads));
     }
     for (auto& [depth, quads] : passes) {
         std::ranges::move(quads, std::back_inserter(quads_));
     }
+    takePictures();
     dropHiddenQuads();
+}
+
+void InterfacePass::takePictures() {
+    std::vector<TexturePtr> pictures;
+    for (const Quad& quad : quads_) {
+        if (quad.asset) pictures.push_back(quad.asset);
+    }
+    // A frame that may decode them takes them one by one, which holds the fewest decoded at once. One that may not
+    // hands them all to the workers together, to be decoded in the order of drawing.
+    if (device_.leavesDecodingToWorkers()) device_.expect(pictures);
+    for (Quad& quad : quads_) {
+        if (!quad.asset || !device_.isReady(quad.asset)) continue;
+        quad.texture = &device_.texture(quad.asset);
+        quad.opaque = quad.opaque && quad.texture->isOpaque();
+    }
+    device_.forgetUntakenPictures();
+    // The rest are drawn once a worker has them, a frame or two later.
+    std::erase_if(quads_, [](const Quad& quad) { return quad.texture == nullptr; });
 }
 
 void InterfacePass::dropHiddenQuads() {

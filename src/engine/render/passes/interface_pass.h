@@ -16,6 +16,7 @@ public:
     void draw();
 
 private:
+    void takePictures();
     void dropHiddenQuads();
     void upload();
 

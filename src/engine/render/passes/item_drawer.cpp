@@ -32,6 +32,8 @@ void setRasterState(const DrawItem& item) {
 void ItemDrawer::draw(const DrawItem& item, const Mat4& viewProjection, Vec3 eye) {
     const Program& program = device_.program(shaderOf(item));
     if (!program.isValid()) return passOver(item);
+    // Drawn a frame or two later, once a worker has its pictures, rather than decoding them here.
+    if (!picturesAreReady(item)) return;
     program.use();
     program.setView(viewProjection, eye);
     program.setModel(item.model);
@@ -46,6 +48,12 @@ void ItemDrawer::passOver(const DrawItem& item) {
     if (!item.material) return;
     device_.passOver(item.texture);
     device_.passOver(item.material->secondTexture);
+}
+
+bool ItemDrawer::picturesAreReady(const DrawItem& item) {
+    if (!item.material) return true;
+    const bool first = device_.isReady(item.texture);  // both are asked for, so that both are on their way
+    return device_.isReady(item.material->secondTexture) && first;
 }
 
 void ItemDrawer::bindMaterial(const DrawItem& item, const Program& program) {

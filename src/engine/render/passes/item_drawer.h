@@ -16,6 +16,7 @@ public:
 
 private:
     void passOver(const DrawItem& item);  // its pictures are not going to be taken
+    bool picturesAreReady(const DrawItem& item);
     void bindMaterial(const DrawItem& item, const Program& program);
     void drawGeometry(const DrawItem& item);
 

@@ -121,8 +121,8 @@ void QuadPainter::add(Quad quad) {
     quad.uv = spanning(uvAt(visible.min()), uvAt(visible.max()));
     quad.pixels = visible;
     quad.tint = Color(Vec3(tint) * alpha, alpha);
-    if (quad.asset) quad.texture = &device_.texture(quad.asset);
-    quad.opaque = alpha == 1 && quad.texture->isOpaque();
+    // Whether a picture is opaque is known once it is in the driver.
+    quad.opaque = alpha == 1 && (quad.asset || quad.texture->isOpaque());
     quads_.push_back(std::move(quad));
 }
 

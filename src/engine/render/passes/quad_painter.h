@@ -10,11 +10,11 @@ namespace tennis::rendering {
 
 // One rectangle of the interface, already placed on the screen and clipped.
 struct Quad {
-    Rect pixels;  // from the top left of the screen
-    Rect uv;      // from the rectangle's top left
-    Color tint;   // premultiplied
-    GpuTexture* texture;
-    TexturePtr asset;  // keeps the texture alive until it is drawn; null for the atlas
+    Rect pixels;                    // from the top left of the screen
+    Rect uv;                        // from the rectangle's top left
+    Color tint;                     // premultiplied
+    GpuTexture* texture = nullptr;  // for a picture, set once the driver has it
+    TexturePtr asset;               // keeps the texture alive until it is drawn; null for the atlas
     GpuTexture::Filter filter;
     bool opaque;
 };
@@ -22,8 +22,7 @@ struct Quad {
 // Turns one component's interface pass into quads.
 class QuadPainter final : public Painter {
 public:
-    QuadPainter(Device& device, GlyphAtlas& atlas, std::vector<Quad>& quads)
-        : device_(device), atlas_(atlas), quads_(quads) {}
+    QuadPainter(GlyphAtlas& atlas, std::vector<Quad>& quads) : atlas_(atlas), quads_(quads) {}
 
     int depth() const { return depth_; }
 
@@ -45,7 +44,6 @@ private:
     void addFromAtlas(const Rect& pixels, const Rect& uv, GpuTexture* page, Color tint);
     void add(Quad quad);
 
-    Device& device_;
     GlyphAtlas& atlas_;
     std::vector<Quad>& quads_;
     std::vector<Group> groups_;
