@@ -141,6 +141,8 @@ PictureDecoder::Decoded PictureDecoder::takeDecoded(JobPlace job) {
 void PictureDecoder::forgetUntaken() {
     {
         const std::scoped_lock lock(mutex_);
+        // Most frames have nothing to let go, and waking the workers for nothing costs the drawing thread too.
+        if (std::ranges::none_of(jobs_, &Job::needed)) return;
         forgetBefore(jobs_.end());
     }
     changed_.notify_all();

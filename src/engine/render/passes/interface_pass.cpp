@@ -50,19 +50,21 @@ void InterfacePass::record() {
 }
 
 void InterfacePass::takePictures() {
-    std::vector<TexturePtr> pictures;
-    for (const Quad& quad : quads_) {
-        if (quad.asset) pictures.push_back(quad.asset);
-    }
     // A frame that may decode them takes them one by one, which holds the fewest decoded at once. One that may not
     // hands them all to the workers together, to be decoded in the order of drawing.
-    if (device_.leavesDecodingToWorkers()) device_.expect(pictures);
+    if (device_.leavesDecodingToWorkers()) {
+        std::vector<TexturePtr> pictures;
+        for (const Quad& quad : quads_) {
+            if (quad.asset) pictures.push_back(quad.asset);
+        }
+        device_.expect(pictures);
+    }
     for (Quad& quad : quads_) {
         if (!quad.asset || !device_.isReady(quad.asset)) continue;
         quad.texture = &device_.texture(quad.asset);
         quad.opaque = quad.opaque && quad.texture->isOpaque();
     }
-    device_.forgetUntakenPictures();
+    if (device_.leavesDecodingToWorkers()) device_.forgetUntakenPictures();
     // The rest are drawn once a worker has them, a frame or two later.
     std::erase_if(quads_, [](const Quad& quad) { return quad.texture == nullptr; });
 }
