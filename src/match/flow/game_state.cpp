@@ -71,8 +71,8 @@ void GameState::onUpdate() {
             if (playerSkipsWalkOn()) DoStopWalking();
             break;
         case GAME_BEGIN_SERVE:
-            // The court, the crowd and the players have been drawn, and the rest of the match's pictures are those
-            // that come up in play, which must not hold a frame up.
+            // The walk-on has drawn the court and the crowd; what comes up from now on is in play, and must not
+            // hold a frame up.
             rendering::beginSteadyFrames();
             stopAllRoutines();  // the way back from the coin screen cuts a walk-on or a celebration short
             DoServeWork();
