@@ -117,8 +117,8 @@ Display& Runtime::display() {
     return *display_;
 }
 
-void Runtime::draw(rendering::Pictures pictures) {
-    display().draw(pictures);
+void Runtime::draw() {
+    display().draw();
     rendering::finishFrame();
 }
 

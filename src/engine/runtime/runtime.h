@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/render/frame.h"
 #include "engine/render/image.h"
 
 namespace tennis {
@@ -57,7 +56,7 @@ public:
     void tick(double pausedSeconds = 0);
 
     // Draws the current state and waits until the frame is finished. It never changes game state.
-    void draw(rendering::Pictures pictures = rendering::Pictures::AsTheyComeIn);
+    void draw();
     Image screenshot();
 
     // Shows the game in its window, at the pace of the wall clock, until it is closed.

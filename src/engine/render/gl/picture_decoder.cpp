@@ -87,14 +87,9 @@ std::optional<Image> PictureDecoder::take(const TexturePtr& texture, Here here) 
     // They are taken in the order of the queue, so those before this one are not going to be.
     if (job != jobs_.end()) forgetBefore(job);
     // Now first in the queue, it goes to the next worker that is free: a worker only just started, as in a scene's
-    // first frame, would otherwise lose the race for it to this thread. Where this thread may not decode, a worker
-    // takes it even past the limit of those waiting to be taken.
+    // first frame, would otherwise lose the race for it to this thread.
     if (job != jobs_.end() && job->stage == Stage::Waiting && (here == Here::Never || aWorkerIsFree())) {
-        awaited_ = &*job;
-        // Letting go of those before it may have made room that a waiting worker has not been told of.
-        changed_.notify_all();
-        changed_.wait(lock, [&job] { return job->stage != Stage::Waiting; });
-        awaited_ = nullptr;
+        waitForAWorkerToBegin(lock, *job);
     }
     if (job == jobs_.end() || job->stage == Stage::Waiting) {
         const bool wasQueued = job != jobs_.end();
@@ -108,6 +103,16 @@ std::optional<Image> PictureDecoder::take(const TexturePtr& texture, Here here) 
     lock.unlock();
     changed_.notify_all();
     return image;
+}
+
+// A worker takes the one that the drawing thread waits for even past the limit of those waiting to be taken, since this
+// thread may not be going to decode it itself.
+void PictureDecoder::waitForAWorkerToBegin(std::unique_lock<std::mutex>& lock, Job& job) {
+    awaited_ = &job;
+    // Letting go of those before it may have made room that a waiting worker has not been told of.
+    changed_.notify_all();
+    changed_.wait(lock, [&job] { return job.stage != Stage::Waiting; });
+    awaited_ = nullptr;
 }
 
 std::optional<PictureDecoder::Decoded> PictureDecoder::takeIfDecoded(const TexturePtr& texture) {

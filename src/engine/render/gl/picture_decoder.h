@@ -38,7 +38,7 @@ public:
     // Waits for the picture. One that is not waiting, or that no worker has begun, is decoded on the spot, unless that
     // is never to happen here. Those queued before it and not taken are let go, all but those fetched ahead: a picture
     // that lay decoded for nobody would keep the workers from the next.
-    std::optional<Image> take(const TexturePtr& texture, Here here = Here::WhenNoWorkerIsFree);
+    std::optional<Image> take(const TexturePtr& texture, Here here);
     std::optional<Decoded> takeIfDecoded(const TexturePtr& texture);  // never waits
     std::optional<Decoded> takeAnyDecoded();                          // the oldest that is done
     void forget(const TexturePtr& texture);                           // one that is not going to be taken after all
@@ -59,6 +59,7 @@ private:
     void add(const TexturePtr& texture, bool needed);  // with the lock held
     void startWorkers();
     void startWorkersLocked();  // with the lock held
+    void waitForAWorkerToBegin(std::unique_lock<std::mutex>& lock, Job& job);
     void work();
     Job* claimNextJob();
     void finish(Job& job, std::optional<Image> image);
